@@ -1,0 +1,22 @@
+#include "app/app_info.h"
+#include "platform/clipboard.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "windows/main/frm_convert.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    huemint::app::SetUp(application);
+
+    huemint::platform::QtMessageBoxes messageBoxes(QString::fromLatin1(huemint::app::Title));
+    huemint::platform::QtClipboard clipboard;
+    huemint::platform::Services services{messageBoxes, clipboard};
+
+    // The main window lives until the program ends; closing it only hides it, and the
+    // program ends when its last window has closed.
+    huemint::windows::frmConvert mainWindow(services);
+    mainWindow.show();
+    return QApplication::exec();
+}

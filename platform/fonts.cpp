@@ -1,0 +1,33 @@
+#include "platform/fonts.h"
+
+#include <QStringList>
+
+namespace huemint::platform {
+namespace {
+
+QFont FontOf(const QStringList& families, qreal points) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+}  // namespace
+
+QFont ArialFont(qreal points) {
+    return FontOf({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")}, points);
+}
+
+QFont SansSerifFont(qreal points, FontStyle style) {
+    QFont font = FontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                         QStringLiteral("Liberation Sans")},
+                        points);
+    font.setBold(style == FontStyle::Bold);
+    font.setUnderline(style == FontStyle::Underline);
+    return font;
+}
+
+QFont DefaultDialogFont() { return SansSerifFont(8.0); }
+
+}  // namespace huemint::platform

@@ -1,0 +1,20 @@
+#pragma once
+// The fonts the layouts name, or the nearest the platform has.
+
+#include <QFont>
+
+namespace huemint::platform {
+
+enum class FontStyle { Regular, Bold, Underline };
+
+// Arial; Liberation Sans, its metric twin, where Arial is missing.
+QFont ArialFont(qreal points);
+
+// MS Sans Serif; Microsoft Sans Serif, then Liberation Sans, where it is missing.
+QFont SansSerifFont(qreal points, FontStyle style = FontStyle::Regular);
+
+// The font of labels and controls that name none: 8 pt MS Sans Serif or its nearest,
+// so that the layouts' texts fit the widths they were laid out for.
+QFont DefaultDialogFont();
+
+}  // namespace huemint::platform

@@ -1,0 +1,63 @@
+#include "platform/graphics.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <ranges>
+
+namespace huemint::platform {
+
+ShapeOutline::ShapeOutline(QWidget* parent, const QString& name, const QRect& geometry,
+                           const QColor& border)
+    : QWidget(parent), border_(border) {
+    PlaceControl(this, name, geometry);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeOutline::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(border_);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void PersistentCanvas::DrawBox(const QPoint& from, const QPoint& to, const QColor& color, int width) {
+    boxes_.append({QRect(from, to), color, width});
+    update();
+}
+
+void PersistentCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (const Box& box : boxes_) {
+        QPen pen(box.color, box.width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawRect(QRectF(box.rect.topLeft(), box.rect.bottomRight() + QPointF(1, 1)));
+    }
+}
+
+void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
+    QPalette palette = widget->palette();
+    palette.setColor(widget->foregroundRole(), text);
+    palette.setColor(widget->backgroundRole(), background);
+    palette.setColor(QPalette::Button, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetBackground(QWidget* widget, const QColor& background) {
+    SetColors(widget, widget->palette().color(widget->foregroundRole()), background);
+}
+
+void SendGraphicalControlsToBack(QWidget* container) {
+    QList<QWidget*> graphical;
+    for (QObject* child : container->children()) {  // bottom of the stack first
+        if (qobject_cast<QLabel*>(child) != nullptr || dynamic_cast<ShapeOutline*>(child) != nullptr) {
+            graphical.append(static_cast<QWidget*>(child));
+        }
+    }
+    for (QWidget* widget : std::views::reverse(graphical)) {
+        widget->lower();
+    }
+}
+
+}  // namespace huemint::platform

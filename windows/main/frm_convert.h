@@ -1,0 +1,84 @@
+#pragma once
+// The main window: the hexadecimal entry, the three component entries with their
+// scroll bars, the colour swatch, the three command buttons and the menu bar.
+
+#include "platform/services.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace huemint::platform {
+class ShapeOutline;
+}
+
+namespace huemint::windows {
+
+class frmConvert final : public QMainWindow {
+public:
+    explicit frmConvert(platform::Services& services);
+
+    // Key-release handlers of the component boxes; the key and modifiers do not matter.
+    void txtRgbRed_KeyUp();
+    void txtRgbGreen_KeyUp();
+    void txtRgbBlue_KeyUp();
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void cmdToHEX_Click();
+    void cmdToRGB_Click();
+    void cmdClip_Click();
+    void mnuHelpHow_Click();
+    void mnuHelpColor_Click();
+    void mnuAboutHuemint_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls(QWidget* client);
+    void CreateMenus();
+    void Form_Load();
+
+    void ComponentKeyUp(QLineEdit* box, QScrollBar* bar);
+    void ScrollBarChange(QScrollBar* bar, QLineEdit* box);
+    void WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t value);
+    void SetSwatchColor(std::int32_t colorValue);
+
+    platform::Services& services_;
+
+    QLabel* lblRGB = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtRgbRed = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtRgbGreen = nullptr;
+    QScrollBar* HScroll2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtRgbBlue = nullptr;
+    QScrollBar* HScroll3 = nullptr;
+    platform::ShapeOutline* Shape1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* txtHex = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtColor = nullptr;
+    platform::ShapeOutline* Shape2 = nullptr;
+    QLabel* Label6 = nullptr;
+    platform::ShapeOutline* Shape3 = nullptr;
+    QPushButton* cmdToHEX = nullptr;
+    QPushButton* cmdClip = nullptr;
+    QPushButton* cmdToRGB = nullptr;
+
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpHow = nullptr;
+    QAction* mnuHelpColor = nullptr;
+    QMenu* mnuAbout = nullptr;
+    QAction* mnuAboutHuemint = nullptr;
+};
+
+}  // namespace huemint::windows
