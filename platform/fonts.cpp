@@ -28,6 +28,14 @@ QFont SansSerifFont(qreal points, FontStyle style) {
     return font;
 }
 
-QFont DefaultDialogFont() { return SansSerifFont(8.0); }
+QFont DefaultDialogFont() {
+#ifdef _WIN32
+    return SansSerifFont(8.0);
+#else
+    // The outline fonts that stand in for the bitmap MS Sans Serif run wider; at 8 pt the
+    // longest captions overrun the widths they were laid out for.
+    return SansSerifFont(7.5);
+#endif
+}
 
 }  // namespace huemint::platform

@@ -13,8 +13,8 @@ QFont ArialFont(qreal points);
 // MS Sans Serif; Microsoft Sans Serif, then Liberation Sans, where it is missing.
 QFont SansSerifFont(qreal points, FontStyle style = FontStyle::Regular);
 
-// The font of labels and controls that name none: 8 pt MS Sans Serif or its nearest,
-// so that the layouts' texts fit the widths they were laid out for.
+// The font of labels and controls that name none: MS Sans Serif 8 pt, or its nearest
+// at a size where the layouts' captions fit the widths they were laid out for.
 QFont DefaultDialogFont();
 
 }  // namespace huemint::platform

@@ -21,7 +21,7 @@ void ShapeOutline::paintEvent(QPaintEvent*) {
 }
 
 void PersistentCanvas::DrawBox(const QPoint& from, const QPoint& to, const QColor& color, int width) {
-    boxes_.append({QRect(from, to), color, width});
+    boxes_.append({QRectF(from, to), color, width});
     update();
 }
 
@@ -31,7 +31,7 @@ void PersistentCanvas::paintEvent(QPaintEvent*) {
         QPen pen(box.color, box.width);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
-        painter.drawRect(QRectF(box.rect.topLeft(), box.rect.bottomRight() + QPointF(1, 1)));
+        painter.drawRect(box.rect);
     }
 }
 

@@ -35,7 +35,7 @@ protected:
 
 private:
     struct Box {
-        QRect rect;
+        QRectF rect;
         QColor color;
         int width;
     };

@@ -1,0 +1,54 @@
+// The real message box: what it shows and that it is modal to the whole application.
+
+#include "platform/message_boxes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace huemint::platform;
+
+class TestMessageBoxes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void realBox_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<int>("shownIcon");
+        QTest::newRow("application title, no icon") << "" << int(MessageIcon::None) << "Huemint"
+                                                    << int(QMessageBox::NoIcon);
+        QTest::newRow("own title, warning") << "Huemint Tip..." << int(MessageIcon::Warning) << "Huemint Tip..."
+                                            << int(QMessageBox::Warning);
+    }
+    void realBox() {
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(QString, shownTitle);
+        QFETCH(int, shownIcon);
+        QtMessageBoxes boxes("Huemint");
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = true;
+            QCOMPARE(box->windowTitle(), shownTitle);
+            QCOMPARE(int(box->icon()), shownIcon);
+            QCOMPARE(box->text(), "first line\n\nthird line");  // each line on a line of its own
+            QCOMPARE(box->textFormat(), Qt::PlainText);
+            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButton(box->buttons().constFirst()), QMessageBox::Ok);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        boxes.Show("first line\r\n\r\nthird line", title, MessageIcon(icon));
+        QVERIFY(seen);
+    }
+};
+
+QTEST_MAIN(TestMessageBoxes)
+#include "tst_message_boxes.moc"
