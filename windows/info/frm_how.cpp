@@ -1,0 +1,61 @@
+#include "windows/info/frm_how.h"
+
+#include "platform/system_colors.h"
+#include "platform/twips.h"
+#include "windows/info/help_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace huemint::windows {
+namespace {
+
+using platform::TwipsRect;
+
+constexpr std::uint32_t kBackground = platform::system_color::Desktop;
+constexpr std::uint32_t kWhite = 0x00FFFFFF;
+constexpr std::uint32_t kDarkGrey = 0x00404040;
+constexpr std::uint32_t kLightGrey = 0x00E0E0E0;
+constexpr qreal kHeadingPoints = 12.0;
+
+QLabel* MakeParagraph(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
+    return help::MakeLabel(parent, name, geometry, text, kWhite, kBackground);
+}
+
+QLabel* MakeHeading(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
+    return help::MakeHeading(parent, name, geometry, text, kWhite, kBackground, kHeadingPoints);
+}
+
+}  // namespace
+
+frmHow::frmHow() {
+    help::SetUpWindow(this, "frmHow", "  How to use this tool.", 6165, 5925, ":/info/frm-how.xpm", kBackground);
+
+    Shape5 = help::MakeFrame(this, "Shape5", TwipsRect(120, 120, 5895, 5655), kDarkGrey);
+    Shape1 = help::MakeFrame(this, "Shape1", TwipsRect(240, 240, 5655, 5415), kWhite);
+    Label2 = MakeHeading(this, "Label2", TwipsRect(1260, 360, 3615, 255), "RGB and HEX inputs");
+    Shape2 = help::MakeFrame(this, "Shape2", TwipsRect(540, 720, 5055, 975), kLightGrey);
+    Label1 = MakeParagraph(this, "Label1", TwipsRect(660, 840, 4815, 975),
+                           "  There are input boxes for the three RGB values and one for the HEX value of a "
+                           "color. Change them at any time: neither side is updated from the other until you "
+                           "click toHEX or toRGB.");
+    Label3 = MakeHeading(this, "Label3", TwipsRect(1260, 1920, 3615, 255), "Color Box");
+    Shape3 = help::MakeFrame(this, "Shape3", TwipsRect(540, 2280, 5055, 975), kLightGrey);
+    Label4 = MakeParagraph(this, "Label4", TwipsRect(660, 2400, 4815, 855),
+                           "The Color Box previews the RGB or HEX value you entered and is updated when you "
+                           "click toHEX or toRGB. Very small changes may not show a visible difference; a "
+                           "browser is the best test of a color.");
+    Label5 = MakeHeading(this, "Label5", TwipsRect(1260, 3480, 3615, 255), "Clip N Quit");
+    Shape4 = help::MakeFrame(this, "Shape4", TwipsRect(540, 3840, 5055, 1215), kLightGrey);
+    Label6 = MakeParagraph(this, "Label6", TwipsRect(720, 3960, 4695, 975),
+                           "  Clip N Quit quits the application and leaves the last converted value on the "
+                           "clipboard (after toHEX, the HEX value). HEX values take the form #000000, and RGB "
+                           "values on the clipboard look like RGB(0,0,0).");
+    cmdClose = help::MakeCloseButton(this, TwipsRect(2460, 5160, 1215, 375));
+    connect(cmdClose, &QPushButton::clicked, this, &frmHow::cmdClose_Click);
+    help::LayFramesOverLabels(this);
+}
+
+void frmHow::cmdClose_Click() { close(); }
+
+}  // namespace huemint::windows

@@ -1,0 +1,64 @@
+#include "windows/info/help_window.h"
+
+#include "platform/dialog_buttons.h"
+#include "platform/fonts.h"
+#include "platform/graphics.h"
+#include "platform/system_colors.h"
+#include "platform/twips.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include <ranges>
+
+namespace huemint::windows::help {
+
+using platform::ColorFromValue;
+
+void SetUpWindow(QWidget* window, const QString& name, const QString& caption, int clientWidthTwips,
+                 int clientHeightTwips, const QString& iconFile, std::uint32_t background) {
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    window->setWindowIcon(QIcon(iconFile));
+    window->resize(platform::TwipsToPixels(clientWidthTwips), platform::TwipsToPixels(clientHeightTwips));
+    platform::SetBackground(window, ColorFromValue(background));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                  std::uint32_t textColor, std::uint32_t background) {
+    auto* label = platform::PlaceControl(new QLabel(text, parent), name, geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    platform::SetColors(label, ColorFromValue(textColor), ColorFromValue(background));
+    return label;
+}
+
+QLabel* MakeHeading(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                    std::uint32_t textColor, std::uint32_t background, qreal points) {
+    QLabel* label = MakeLabel(parent, name, geometry, text, textColor, background);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(platform::SansSerifFont(points, platform::FontStyle::Bold));
+    return label;
+}
+
+platform::ShapeOutline* MakeFrame(QWidget* parent, const QString& name, const QRect& geometry,
+                                  std::uint32_t border) {
+    return new platform::ShapeOutline(parent, name, geometry, ColorFromValue(border));
+}
+
+QPushButton* MakeCloseButton(QWidget* window, const QRect& geometry) {
+    auto* button = platform::PlaceControl(new QPushButton(QStringLiteral("Close"), window),
+                                          QStringLiteral("cmdClose"), geometry);
+    new platform::DialogButtons(window, nullptr, button);
+    return button;
+}
+
+void LayFramesOverLabels(QWidget* window) {
+    const QList<QLabel*> labels = window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : std::views::reverse(labels)) {  // keeps their order among themselves
+        label->lower();
+    }
+}
+
+}  // namespace huemint::windows::help
