@@ -1,7 +1,7 @@
 #pragma once
-// The application's metadata, fixed in the program.
+// The application's metadata, fixed in the program, and where it is put to use.
 
-#include "app/version.h"
+#include "app/metadata.h"
 
 #include <QIcon>
 #include <QString>
@@ -10,11 +10,8 @@ class QApplication;
 
 namespace huemint::app {
 
-inline constexpr const char* Title = "Huemint";
-inline constexpr const char* ProductName = Title;
-inline constexpr const char* FileDescription = "HEX/DECIMAL Conversion Utility.";
-inline constexpr const char* Comment = "Use in good taste...";
-inline constexpr const char* Company = "The Huemint developers";
+// The name of the desktop entry that starts the installed program.
+inline constexpr const char* DesktopFileName = "org.huemint.Huemint";
 
 // The application icon: a 32 x 32 and a 16 x 16 image in 16 colours.
 QIcon ApplicationIcon();

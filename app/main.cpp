@@ -1,5 +1,6 @@
 #include "app/app_info.h"
 #include "platform/clipboard.h"
+#include "platform/clipboard_keeper.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "windows/main/frm_convert.h"
@@ -12,11 +13,15 @@ int main(int argc, char* argv[]) {
 
     huemint::platform::QtMessageBoxes messageBoxes(QString::fromLatin1(huemint::app::Title));
     huemint::platform::QtClipboard clipboard;
-    huemint::platform::Services services{messageBoxes, clipboard};
+    huemint::platform::SystemRegistry registry;
+    huemint::platform::SystemShell shell;
+    huemint::platform::Services services{messageBoxes, clipboard, registry, shell};
 
     // The main window lives until the program ends; closing it only hides it, and the
     // program ends when its last window has closed.
     huemint::windows::frmConvert mainWindow(services);
     mainWindow.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    huemint::platform::HandClipboardToKeeper();
+    return exitCode;
 }

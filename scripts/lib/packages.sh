@@ -7,4 +7,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fo
 HEADLESS_PACKAGES=(xvfb xauth x11-utils)
 
 # Running every test.
-TEST_PACKAGES=(xvfb xauth xclip)
+TEST_PACKAGES=(xvfb xauth xclip g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+
+# The start-up benchmark: a virtual X display and the DAMAGE extension's client library.
+BENCH_PACKAGES=(xvfb xauth libxcb-damage0-dev)
