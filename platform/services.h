@@ -3,12 +3,16 @@
 
 #include "platform/clipboard.h"
 #include "platform/message_boxes.h"
+#include "platform/registry.h"
+#include "platform/shell.h"
 
 namespace huemint::platform {
 
 struct Services {
     MessageBoxes& messageBoxes;
     Clipboard& clipboard;
+    Registry& registry;
+    Shell& shell;
 };
 
 }  // namespace huemint::platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Huemint with warnings as errors and runs every test, once in the normal build
-# and once under AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the
-# conversion rules for a bounded number of inputs (fuzz/run.sh).
+# and once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs the Windows
+# code, cross-compiled, under Wine, and fuzzes the conversion rules for a bounded number
+# of inputs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
@@ -12,5 +13,7 @@ for preset in default sanitize; do
     build_preset "$preset"
     ctest --preset "$preset" -j 2
 done
+echo "== Windows code under Wine"
+"$HUEMINT_ROOT/scripts/wine-tests.sh"
 echo "== fuzz"
 "$HUEMINT_ROOT/fuzz/run.sh"

@@ -8,6 +8,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace huemint::test {
 
@@ -29,10 +33,53 @@ public:
     bool refuses = false;    // behave as if another program held the clipboard
 };
 
+// A registry that holds the keys a test puts into it, under any root, and keeps track
+// of the handles it gave out. It answers as the system's registry does.
+class RecordingRegistry final : public platform::Registry {
+public:
+    struct Value {
+        std::uint32_t type;
+        std::vector<std::uint8_t> data;
+    };
+    using Key = std::map<std::string, Value>;
+
+    std::int32_t OpenKey(platform::RegistryKey root, const std::string& subKey, std::uint32_t access,
+                         platform::RegistryKey& key) override;
+    std::int32_t QueryValue(platform::RegistryKey key, const std::string& valueName, std::uint32_t& type,
+                            std::span<std::uint8_t> data, std::uint32_t& size) override;
+    std::int32_t CloseKey(platform::RegistryKey key) override;
+
+    std::map<std::string, Key> keys;
+    std::vector<std::string> opened;           // the names of the keys asked for, in order
+    std::vector<std::uint32_t> accessMasks;    // what each open asked for
+    std::set<platform::RegistryKey> openKeys;  // handles given out and not yet closed
+
+private:
+    std::map<platform::RegistryKey, std::string> handles_;
+    platform::RegistryKey nextHandle_ = 0x100;
+};
+
+// A shell that records what it was handed and started. Only the programs and files a
+// test lists are there.
+class RecordingShell final : public platform::Shell {
+public:
+    std::intptr_t Open(const platform::ShellRequest& request) override;
+    bool StartProgram(const std::string& path) override;
+    bool IsOrdinaryFile(const std::string& path) override;
+
+    std::intptr_t openResult = platform::ShellErrorLimit + 1;
+    std::set<std::string> programs;       // paths that start
+    std::set<std::string> ordinaryFiles;  // paths of ordinary files
+    std::vector<platform::ShellRequest> opened;
+    std::vector<std::string> started;     // every start asked for, failed ones included
+};
+
 struct RecordingServices {
     RecordingMessageBoxes messageBoxes;
     RecordingClipboard clipboard;
-    platform::Services services{messageBoxes, clipboard};
+    RecordingRegistry registry;
+    RecordingShell shell;
+    platform::Services services{messageBoxes, clipboard, registry, shell};
 };
 
 }  // namespace huemint::test

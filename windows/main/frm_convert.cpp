@@ -9,6 +9,10 @@
 #include "platform/system_colors.h"
 #include "platform/text.h"
 #include "platform/twips.h"
+#include "windows/info/frm_about.h"
+#include "windows/info/frm_color.h"
+#include "windows/info/frm_how.h"
+#include "windows/info/show_window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,13 +48,13 @@ frmConvert::frmConvert(platform::Services& services)
     setWindowTitle(QString::fromLatin1(app::Title));
     setWindowIcon(app::ApplicationIcon());
 
-    auto* client = new platform::PersistentCanvas(this);
-    client->setObjectName("client");
-    client->setFixedSize(kClientSize);
-    platform::SetBackground(client, platform::ColorFromValue(platform::system_color::Desktop));
-    setCentralWidget(client);
+    client_ = new platform::PersistentCanvas(this);
+    client_->setObjectName("client");
+    client_->setFixedSize(kClientSize);
+    platform::SetBackground(client_, platform::ColorFromValue(platform::system_color::Desktop));
+    setCentralWidget(client_);
 
-    CreateControls(client);
+    CreateControls(client_);
     CreateMenus();
     new platform::DialogButtons(this, cmdClip, cmdClip);
 
@@ -73,14 +77,13 @@ void frmConvert::Form_Load() {
     HScroll1->lower();
     HScroll2->lower();
     HScroll3->lower();
-    platform::SendGraphicalControlsToBack(centralWidget());
+    platform::SendGraphicalControlsToBack(client_);
 
     txtRgbRed->setCursorPosition(1);
     txtRgbRed->setFocus();
 
-    static_cast<platform::PersistentCanvas*>(centralWidget())
-        ->DrawBox({0, 0}, {kClientSize.width(), kClientSize.height()}, platform::ColorFromValue(kFrameColor),
-                  kDrawWidth);
+    client_->DrawBox({0, 0}, {kClientSize.width(), kClientSize.height()}, platform::ColorFromValue(kFrameColor),
+                     kDrawWidth);
 }
 
 bool frmConvert::eventFilter(QObject* watched, QEvent* event) {
@@ -184,8 +187,8 @@ void frmConvert::SetSwatchColor(std::int32_t colorValue) {
 // Closing hides the window; the program ends once no window of it is left open.
 void frmConvert::cmdClip_Click() { close(); }
 
-void frmConvert::mnuHelpHow_Click() {}
-void frmConvert::mnuHelpColor_Click() {}
-void frmConvert::mnuAboutHuemint_Click() {}
+void frmConvert::mnuHelpHow_Click() { ShowSingleInstance(howWindow_); }
+void frmConvert::mnuHelpColor_Click() { ShowSingleInstance(colorWindow_); }
+void frmConvert::mnuAboutHuemint_Click() { ShowSingleInstance(aboutBox_, services_); }
 
 }  // namespace huemint::windows

@@ -5,6 +5,9 @@
 #include "platform/services.h"
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <cstdint>
 
 class QAction;
 class QLabel;
@@ -14,10 +17,15 @@ class QPushButton;
 class QScrollBar;
 
 namespace huemint::platform {
+class PersistentCanvas;
 class ShapeOutline;
 }
 
 namespace huemint::windows {
+
+class frmAbout;
+class frmColor;
+class frmHow;
 
 class frmConvert final : public QMainWindow {
 public:
@@ -51,6 +59,10 @@ private:
     void SetSwatchColor(std::int32_t colorValue);
 
     platform::Services& services_;
+    platform::PersistentCanvas* client_ = nullptr;  // the client area, below the menu bar
+    QPointer<frmHow> howWindow_;
+    QPointer<frmColor> colorWindow_;
+    QPointer<frmAbout> aboutBox_;
 
     QLabel* lblRGB = nullptr;
     QLabel* Label1 = nullptr;
