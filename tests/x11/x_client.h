@@ -1,0 +1,60 @@
+#pragma once
+// A plain X client of the test: it owns and asks for selections as other programs do,
+// and types on the keyboard as a user does.
+
+#include "platform/x11/xcb_helpers.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <optional>
+#include <string_view>
+
+namespace huemint::test {
+
+class XClient {
+public:
+    // Connects to the display DISPLAY names.
+    XClient();
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    bool IsConnected() const;
+    // An unmapped window of this client, the owner and requestor of its selections.
+    xcb_window_t Window() const { return window_; }
+    xcb_window_t CreateWindow();
+    xcb_atom_t Atom(const char* name) const;
+    QByteArray AtomName(xcb_atom_t atom) const;
+
+    bool Own(const char* selection);
+    xcb_window_t ClipboardOwner() const;
+
+    struct Converted {
+        xcb_atom_t type;  // None when the owner refused the target
+        QByteArray data;
+    };
+    // Asks the clipboard's owner for the target; nothing when no answer came in time.
+    std::optional<Converted> Convert(const char* target);
+    // Asks for the target into a window of this client's and does not wait for the answer.
+    void Request(const char* target, xcb_window_t requestor);
+    void DestroyWindow(xcb_window_t window);
+
+    // Answers the selection requests that have come, as a clipboard manager answers
+    // SAVE_TARGETS; gives how many there were.
+    int AnswerRequests();
+
+    // The mapped top-level window of the process, once it shows; waits up to 20 seconds.
+    std::optional<xcb_window_t> WaitForWindowOf(qint64 process);
+    // Gives the window the keyboard focus and types: characters, '\t' for Tab and '\x1b' for Esc.
+    bool Type(xcb_window_t window, std::string_view keys);
+
+private:
+    platform::x11::XcbPtr<xcb_generic_event_t> NextEvent(int timeoutMs);
+
+    int screen_ = 0;
+    xcb_connection_t* connection_;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+};
+
+}  // namespace huemint::test
