@@ -14,10 +14,15 @@ ShapeOutline::ShapeOutline(QWidget* parent, const QString& name, const QRect& ge
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// The edges are filled, not stroked: a pen is centred on its line, and on a scaled
+// screen half of it would fall outside the widget and half into the next pixel.
 void ShapeOutline::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(border_);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect r = rect();
+    for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                              QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())}) {
+        painter.fillRect(edge, border_);
+    }
 }
 
 void PersistentCanvas::DrawBox(const QPoint& from, const QPoint& to, const QColor& color, int width) {

@@ -1,7 +1,9 @@
-// The real message box: what it shows and that it is modal to the whole application.
+// The real message box: what it shows, that it is modal to the whole application, and
+// how screen readers announce it.
 
 #include "platform/message_boxes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -43,6 +45,11 @@ private slots:
             QCOMPARE(box->windowModality(), Qt::ApplicationModal);
             QCOMPARE(box->buttons().size(), 1);
             QCOMPARE(box->standardButton(box->buttons().constFirst()), QMessageBox::Ok);
+            // Screen readers announce it as an alert, by its title.
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+            QCOMPARE(accessible->text(QAccessible::Name), shownTitle);
             QTest::keyClick(box, Qt::Key_Return);
         });
         boxes.Show("first line\r\n\r\nthird line", title, MessageIcon(icon));

@@ -53,10 +53,22 @@ QLabel* MakeHeading(QWidget* parent, const QString& name, const QRect& geometry,
     return label;
 }
 
-// A pointing hand, its hot spot on the fingertip.
-QCursor HandCursor() {
-    return {QBitmap(QStringLiteral(":/info/hand-cursor.xbm")), QBitmap(QStringLiteral(":/info/hand-cursor-mask.xbm")),
-            5, 0};
+// A picture enlarged pixel for pixel to a screen's scale: it stays sharp, where the
+// toolkit would smooth it, and the platform shows it as it is.
+QImage Enlarged(const QString& file, qreal scale) {
+    const QImage image(file);
+    QImage enlarged = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    enlarged.setDevicePixelRatio(scale);
+    return enlarged;
+}
+
+// A pointing hand at the screen's scale, its hot spot on the fingertip. The platforms
+// take a bitmap cursor's hot spot in the bitmap's own pixels.
+QCursor HandCursor(qreal scale) {
+    const QPoint hotSpot = (QPointF(5, 0) * scale).toPoint();
+    return {QBitmap::fromImage(Enlarged(QStringLiteral(":/info/hand-cursor.xbm"), scale)),
+            QBitmap::fromImage(Enlarged(QStringLiteral(":/info/hand-cursor-mask.xbm"), scale)), hotSpot.x(),
+            hotSpot.y()};
 }
 
 QLabel* MakeLink(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption) {
@@ -64,7 +76,7 @@ QLabel* MakeLink(QWidget* parent, const QString& name, const QRect& geometry, co
     label->setWordWrap(false);
     label->setFont(platform::SansSerifFont(8.25, platform::FontStyle::Underline));
     SetTextColor(label, kLinkBlue);
-    label->setCursor(HandCursor());
+    label->setCursor(HandCursor(label->devicePixelRatio()));
     label->adjustSize();  // sized to its text, from the same top-left corner
     return label;
 }
@@ -94,7 +106,7 @@ void frmAbout::CreateControls() {
 
     // The picture box takes its picture's size plus a one-pixel frame.
     picIcon = PlaceControl(new QLabel(this), "picIcon", TwipsRect(240, 240, 510, 510));
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/info/about-picture.xpm")));
+    picIcon->setPixmap(QPixmap::fromImage(Enlarged(QStringLiteral(":/info/about-picture.xpm"), devicePixelRatio())));
     picIcon->setFrameStyle(QFrame::Box | QFrame::Plain);
     picIcon->setLineWidth(1);
     picIcon->adjustSize();

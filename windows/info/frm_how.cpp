@@ -22,8 +22,15 @@ QLabel* MakeParagraph(QWidget* parent, const QString& name, const QRect& geometr
     return help::MakeLabel(parent, name, geometry, text, kWhite, kBackground);
 }
 
+// Headings are set on their labels' bottom edge less a pixel, not on the top: the
+// stand-ins for the layout's font have a line about as tall as these labels, and drawn
+// unhinted on a scaled screen their descenders reach further down. From the top they
+// would run past the bottom.
 QLabel* MakeHeading(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
-    return help::MakeHeading(parent, name, geometry, text, kWhite, kBackground, kHeadingPoints);
+    QLabel* label = help::MakeHeading(parent, name, geometry, text, kWhite, kBackground, kHeadingPoints);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    label->setIndent(1);
+    return label;
 }
 
 }  // namespace

@@ -182,6 +182,12 @@ void frmConvert::WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t va
 
 void frmConvert::SetSwatchColor(std::int32_t colorValue) {
     platform::SetBackground(txtColor, platform::ColorFromValue(static_cast<std::uint32_t>(colorValue)));
+    DescribeSwatch();
+}
+
+// Screen readers tell the swatch's colour in the notation of the hexadecimal box.
+void frmConvert::DescribeSwatch() {
+    txtColor->setAccessibleDescription(txtColor->palette().color(txtColor->backgroundRole()).name().toUpper());
 }
 
 // Closing hides the window; the program ends once no window of it is left open.

@@ -57,6 +57,7 @@ private:
     void ScrollBarChange(QScrollBar* bar, QLineEdit* box);
     void WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t value);
     void SetSwatchColor(std::int32_t colorValue);
+    void DescribeSwatch();
 
     platform::Services& services_;
     platform::PersistentCanvas* client_ = nullptr;  // the client area, below the menu bar

@@ -75,22 +75,28 @@ void frmConvert::CreateControls(QWidget* client) {
     lblRGB = MakeHeading(client, "lblRGB", TwipsRect(600, 360, 855, 375), "RGB");
     Label1 = MakeLabel(client, "Label1", TwipsRect(720, 1080, 615, 255), "RED", system_color::WindowText);
     txtRgbRed = MakeTextBox(client, "txtRgbRed", TwipsRect(720, 1320, 615, 285), "0", kComponentMaxLength);
+    txtRgbRed->setAccessibleName("Red");
     HScroll1 = MakeComponentBar(client, "HScroll1", TwipsRect(480, 1320, 1095, 255));
     Label2 = MakeLabel(client, "Label2", TwipsRect(720, 1800, 615, 255), "GREEN", system_color::WindowText);
     txtRgbGreen = MakeTextBox(client, "txtRgbGreen", TwipsRect(720, 2040, 615, 285), "0", kComponentMaxLength);
+    txtRgbGreen->setAccessibleName("Green");
     HScroll2 = MakeComponentBar(client, "HScroll2", TwipsRect(480, 2040, 1095, 255));
     Label3 = MakeLabel(client, "Label3", TwipsRect(720, 2520, 615, 255), "BLUE", system_color::WindowText);
     txtRgbBlue = MakeTextBox(client, "txtRgbBlue", TwipsRect(720, 2760, 615, 285), "0", kComponentMaxLength);
+    txtRgbBlue->setAccessibleName("Blue");
     HScroll3 = MakeComponentBar(client, "HScroll3", TwipsRect(480, 2760, 1095, 255));
     Shape1 = MakeShape(client, "Shape1", TwipsRect(240, 240, 1575, 3015));
     Label4 = MakeHeading(client, "Label4", TwipsRect(2520, 360, 975, 375), "HEX");
     txtHex = MakeTextBox(client, "txtHex", TwipsRect(2400, 840, 1215, 285), "#000000", kHexMaxLength);
+    txtHex->setAccessibleName("Hex");
     Label5 = MakeHeading(client, "Label5", TwipsRect(2400, 1320, 1215, 375), "COLOR");
 
     // The swatch is an ordinary text box that nothing reads; clicking into it still works.
     txtColor = PlaceControl(new QLineEdit(client), "txtColor", TwipsRect(2400, 1680, 1215, 1335));
     txtColor->setFocusPolicy(Qt::ClickFocus);
+    txtColor->setAccessibleName("Color");
     platform::SetColors(txtColor, ColorFromValue(system_color::WindowText), ColorFromValue(0x00400000));
+    DescribeSwatch();
 
     Shape2 = MakeShape(client, "Shape2", TwipsRect(2160, 240, 1695, 3015));
     Label6 = MakeLabel(client, "Label6", TwipsRect(360, 3480, 3375, 255),
