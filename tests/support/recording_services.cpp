@@ -25,6 +25,9 @@ std::int32_t RecordingRegistry::OpenKey(platform::RegistryKey, const std::string
     opened.push_back(subKey);
     accessMasks.push_back(access);
     key = 0;
+    if (FailsNow()) {
+        return failure;
+    }
     if (!keys.contains(subKey)) {
         return platform::RegistryNotFound;
     }
@@ -36,6 +39,9 @@ std::int32_t RecordingRegistry::OpenKey(platform::RegistryKey, const std::string
 
 std::int32_t RecordingRegistry::QueryValue(platform::RegistryKey key, const std::string& valueName,
                                            std::uint32_t& type, std::span<std::uint8_t> data, std::uint32_t& size) {
+    if (FailsNow()) {
+        return failure;
+    }
     if (!openKeys.contains(key)) {
         return platform::RegistryInvalidHandle;
     }
@@ -55,6 +61,9 @@ std::int32_t RecordingRegistry::QueryValue(platform::RegistryKey key, const std:
 }
 
 std::int32_t RecordingRegistry::CloseKey(platform::RegistryKey key) {
+    if (FailsNow()) {
+        return failure;
+    }
     return openKeys.erase(key) == 1 ? platform::RegistryOk : platform::RegistryInvalidHandle;
 }
 

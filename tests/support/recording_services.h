@@ -53,10 +53,17 @@ public:
     std::vector<std::string> opened;           // the names of the keys asked for, in order
     std::vector<std::uint32_t> accessMasks;    // what each open asked for
     std::set<platform::RegistryKey> openKeys;  // handles given out and not yet closed
+    // The call with this number, counting every call from 1, answers `failure` and
+    // does nothing else; 0 lets every call through.
+    int failingCall = 0;
+    std::int32_t failure = 5;  // access denied
 
 private:
+    bool FailsNow() { return ++calls_ == failingCall; }
+
     std::map<platform::RegistryKey, std::string> handles_;
     platform::RegistryKey nextHandle_ = 0x100;
+    int calls_ = 0;
 };
 
 // A shell that records what it was handed and started. Only the programs and files a
