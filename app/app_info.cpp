@@ -12,8 +12,8 @@ namespace {
 }  // namespace
 
 QIcon ApplicationIcon() {
-    // From the pixels compiled in: reading an image file would first load and ask every
-    // image format plugin installed, which slowed the start by a tenth.
+    // From the pixels compiled in, so that starting reads no image file and detects no
+    // image format.
     QIcon icon;
     icon.addPixmap(QPixmap(huemint_32));
     icon.addPixmap(QPixmap(huemint_16));
@@ -21,6 +21,10 @@ QIcon ApplicationIcon() {
 }
 
 void SetUp(QApplication& application) {
+    // The plugins the program uses came with the application object. Without this, the
+    // first image read (the menu bar's overflow arrow) would load every image format
+    // plugin installed, to ask each whether it reads the file: a twentieth of the start.
+    QCoreApplication::setLibraryPaths({});
     QApplication::setApplicationName(QString::fromLatin1(Title));
     QApplication::setApplicationVersion(QString::fromLatin1(VersionText));
     QApplication::setOrganizationName(QString::fromLatin1(Company));

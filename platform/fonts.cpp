@@ -1,13 +1,27 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace huemint::platform {
 namespace {
 
+// The first of `families` that is installed, or all of them when none is.
+QStringList FirstInstalled(const QStringList& families) {
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            return {family};
+        }
+    }
+    return families;
+}
+
 QFont FontOf(const QStringList& families, qreal points) {
     QFont font;
-    font.setFamilies(families);
+    // One family that is there: for each missing one, Qt has fontconfig sort every font
+    // for substitutes, which took a fifteenth of the start.
+    font.setFamilies(FirstInstalled(families));
     font.setPointSizeF(points);
     font.setStyleHint(QFont::SansSerif);
     return font;

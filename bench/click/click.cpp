@@ -1,0 +1,103 @@
+// huemint-bench-click [--clicks N]: time per click of To HEX and To RGB on the real main
+// window with the real clipboard, from the mouse press to the end of the repaint the click
+// asked for. Meant for the offscreen platform (QT_QPA_PLATFORM=offscreen). Fails when a
+// click did not put the expected text on the clipboard.
+
+#include "app/app_info.h"
+#include "platform/clipboard.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "windows/main/frm_convert.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace huemint;
+
+constexpr int kDefaultClicks = 1000;
+
+int ClicksAsked(const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--clicks"));
+    return option >= 0 && option + 1 < arguments.size() ? arguments[option + 1].toInt() : kDefaultClicks;
+}
+
+double TimedClickMs(QPushButton* button) {
+    QCoreApplication::processEvents();  // what came before, such as the boxes' repaint
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();  // the repaint the click asked for
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(const char* name, std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double share) {
+        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+    };
+    std::printf("%s: %.3f ms per click (median of %zu; 90th percentile %.3f, slowest %.3f)\n", name, at(0.5),
+                times.size(), at(0.9), times.back());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    app::SetUp(application);
+    const int clicks = ClicksAsked(QApplication::arguments());
+    if (clicks < 1) {
+        std::fprintf(stderr, "usage: huemint-bench-click [--clicks N], N at least 1\n");
+        return 2;
+    }
+
+    platform::QtMessageBoxes messageBoxes(QString::fromLatin1(app::Title));
+    platform::QtClipboard clipboard;
+    platform::SystemRegistry registry;
+    platform::SystemShell shell;
+    platform::Services services{messageBoxes, clipboard, registry, shell};
+    windows::frmConvert window(services);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "huemint-bench-click: the main window did not show\n");
+        return 1;
+    }
+    auto* const red = window.findChild<QLineEdit*>(QStringLiteral("txtRgbRed"));
+    auto* const green = window.findChild<QLineEdit*>(QStringLiteral("txtRgbGreen"));
+    auto* const blue = window.findChild<QLineEdit*>(QStringLiteral("txtRgbBlue"));
+    auto* const toHex = window.findChild<QPushButton*>(QStringLiteral("cmdToHEX"));
+    auto* const toRgb = window.findChild<QPushButton*>(QStringLiteral("cmdToRGB"));
+
+    std::vector<double> toHexTimes;
+    std::vector<double> toRgbTimes;
+    for (int i = 0; i < clicks; ++i) {
+        // A new colour each time, so that every click changes the boxes, bars and swatch.
+        const int r = (i * 37) % 256;
+        const int g = (i * 91 + 13) % 256;
+        const int b = (i * 53 + 101) % 256;
+        red->setText(QString::number(r));
+        green->setText(QString::number(g));
+        blue->setText(QString::number(b));
+        const QString hex = QString::asprintf("#%02X%02X%02X", r, g, b);
+        const QString rgb = QStringLiteral("RGB(%1,%2,%3)").arg(r).arg(g).arg(b);
+        toHexTimes.push_back(TimedClickMs(toHex));
+        const bool hexCopied = QGuiApplication::clipboard()->text() == hex;
+        toRgbTimes.push_back(TimedClickMs(toRgb));  // converts the hex text back
+        if (!hexCopied || QGuiApplication::clipboard()->text() != rgb) {
+            std::fprintf(stderr, "huemint-bench-click: round %d did not copy %s and %s\n", i + 1, qPrintable(hex),
+                         qPrintable(rgb));
+            return 1;
+        }
+    }
+    Report("To HEX", toHexTimes);
+    Report("To RGB", toRgbTimes);
+    return 0;
+}

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Start-up time and memory of Huemint, of a bare Qt window built in the same tree and of
+# the colour pickers a user might choose instead that are installed, on a private virtual
+# X display without a window manager, and the time of a conversion click. Prints the
+# figures and writes them to bench/results.md. How it measures: bench/README.md.
+#
+# Usage: bash bench/run.sh [--install-peers] [--runs N]
+#   --install-peers  installs the peers below first (kcolorchooser brings many KDE libraries)
+#   --runs N         measured runs of each program, after one warm-up round (default 5)
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
+
+# Each peer's Debian package and the command that opens its colour picker.
+PEERS=("gcolor3:gcolor3" "yad:yad --color" "zenity:zenity --color-selection" "gpick:gpick"
+       "kcolorchooser:kcolorchooser")
+
+usage() {
+    echo "usage: bash bench/run.sh [--install-peers] [--runs N]" >&2
+    exit 2
+}
+
+command_line="bash bench/run.sh${*:+ $*}"
+runs=5
+install_peers=no
+while [ $# -gt 0 ]; do
+    case $1 in
+        --install-peers) install_peers=yes ;;
+        --runs) [ $# -ge 2 ] || usage; runs=$2; shift ;;
+        *) usage ;;
+    esac
+    shift
+done
+[[ $runs =~ ^[1-9][0-9]*$ ]] || usage
+
+ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+if [ "$install_peers" = yes ]; then
+    ensure_packages "${PEERS[@]%%:*}"
+fi
+build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click
+build="$HUEMINT_ROOT/build/bench"
+
+programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
+versions=()
+for peer in "${PEERS[@]}"; do
+    package=${peer%%:*}
+    command=${peer#*:}
+    if command -v "${command%% *}" >/dev/null; then
+        programs+=(--program "$command" "$command")
+        versions+=("$package $(dpkg-query -W -f='${Version}' "$package" 2>/dev/null || echo '(not from Debian)')")
+    fi
+done
+
+# Every program starts with the same bare environment and an empty home, so that no
+# settings of the user's count, on a display without a window manager, with a session bus
+# of its own as on any desktop.
+scratch=$(mktemp -d)
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+read -r -t 10 display <&3
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+
+# The bus and the services it starts talk on both outputs; only the measurer's table
+# and progress are kept.
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" \
+            LANG=C.UTF-8 QT_QPA_PLATFORM=xcb GDK_BACKEND=x11 \
+            dbus-run-session -- sh -c 'exec "$@" >&3 2>&4 3>&- 4>&-' sh \
+            "$build/bench/huemint-bench-startup" --runs "$runs" "${programs[@]}" 3>&1 4>&2 >/dev/null 2>&1)
+load_after=$(cut -d' ' -f1 /proc/loadavg)
+clicks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+             "$build/bench/huemint-bench-click" --clicks 1000)
+
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+peers=$(IFS=,; echo "${versions[*]:-none installed}" | sed 's/,/, /g')
+results="$HUEMINT_ROOT/bench/results.md"
+cat >"$results" <<END
+# Benchmark results
+
+## Start-up and memory
+
+$table
+
+- Medians of $runs runs of each program, taken in turns after a warm-up round; the ratios
+  divide each figure by Huemint's.
+- Command: \`$command_line\`, on $(date -u +%Y-%m-%d).
+- Machine: $cpu, $(nproc) cores; load average $load_before before, $load_after after.
+- Display: Xvfb at 1280 × 1024 × 24 without a window manager, with a session bus.
+- Qt $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null); peers: $peers.
+- How it measures: [README.md](README.md).
+
+## Conversion click
+
+On the main window with the real clipboard, on Qt's offscreen platform
+(\`huemint-bench-click --clicks 1000\`, in the same command):
+
+$(sed 's/^/- /' <<<"$clicks")
+END
+cat "$results"
