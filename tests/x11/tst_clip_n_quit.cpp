@@ -1,8 +1,7 @@
 // Clip N Quit from outside: the real program on a display without a clipboard manager,
 // typed at as a user types, leaves its last result on the clipboard when it has ended.
 
-#include "tests/x11/virtual_display.h"
-#include "tests/x11/x_client.h"
+#include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -19,11 +18,8 @@ constexpr char kEsc[] = "\x1b";                  // Clip N Quit
 
 }  // namespace
 
-class TestClipNQuit : public QObject {
+class TestClipNQuit : public XDisplayTest {
     Q_OBJECT
-
-    std::optional<VirtualDisplay> display_;
-    std::optional<XClient> client_;
 
     // Starts the program, types the keys and Esc, and waits until the program has ended.
     // With a clipboard manager, the test answers for it meanwhile; `managerRequests`
@@ -61,18 +57,6 @@ class TestClipNQuit : public QObject {
     }
 
 private slots:
-    void init() {
-        display_.emplace();
-        QVERIFY(display_->IsRunning());
-        client_.emplace();
-        QVERIFY(client_->IsConnected());
-    }
-
-    void cleanup() {
-        client_.reset();
-        display_.reset();
-    }
-
     void keepsTheResultAfterTheProgramEnds_data() {
         QTest::addColumn<QByteArray>("keys");
         QTest::addColumn<QByteArray>("result");

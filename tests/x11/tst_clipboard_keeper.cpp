@@ -2,8 +2,7 @@
 // ends. The test plays the program that starts it and the programs that paste.
 
 #include "platform/x11/keeper_launch.h"
-#include "tests/x11/virtual_display.h"
-#include "tests/x11/x_client.h"
+#include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -16,11 +15,8 @@
 using namespace huemint::test;
 using huemint::platform::x11::StartClipboardKeeper;
 
-class TestClipboardKeeper : public QObject {
+class TestClipboardKeeper : public XDisplayTest {
     Q_OBJECT
-
-    std::optional<VirtualDisplay> display_;
-    std::optional<XClient> client_;
 
     // Starts a keeper that takes the clipboard over from the test's own window.
     bool StartKeeper(const QByteArray& text) {
@@ -35,18 +31,6 @@ class TestClipboardKeeper : public QObject {
     }
 
 private slots:
-    void init() {
-        display_.emplace();
-        QVERIFY(display_->IsRunning());
-        client_.emplace();
-        QVERIFY(client_->IsConnected());
-    }
-
-    void cleanup() {
-        client_.reset();
-        display_.reset();
-    }
-
     void servesTheText_data() {
         QTest::addColumn<QByteArray>("target");
         QTest::addColumn<QByteArray>("text");
