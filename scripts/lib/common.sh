@@ -36,3 +36,20 @@ build_preset() {
     shift
     (cd "$HUEMINT_ROOT" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" "$@")
 }
+
+# Lets apt fetch Debian source packages: adds deb-src entries for the archives the deb
+# entries already use, then updates the lists. Needs root or sudo, like ensure_packages.
+ensure_deb_src() {
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
+    local list=/etc/apt/sources.list.d/huemint-deb-src.sources
+    echo "Adding deb-src entries ($list)" >&2
+    local sources
+    sources=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+    if [ -z "$sources" ]; then  # the one-line format of older installations
+        sources=$(grep -h '^deb ' /etc/apt/sources.list 2>/dev/null | sed 's/^deb /deb-src /')
+        list=/etc/apt/sources.list.d/huemint-deb-src.list
+    fi
+    sed 's/^Types: deb$/Types: deb-src/' <<<"$sources" | "${sudo[@]}" tee "$list" >/dev/null
+    "${sudo[@]}" apt-get update -qq
+}
