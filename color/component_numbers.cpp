@@ -193,7 +193,12 @@ std::string FormatPlainDecimal(long long value) {
 }
 
 std::string FormatScrollText(std::int16_t value) {
-    return value < 0 ? FormatPlainDecimal(value) : " " + FormatPlainDecimal(value);
+    // The digits go straight behind the sign position; no string concatenation, which
+    // GCC 12 at -O3 misreads as an overlapping copy (-Wrestrict).
+    char buffer[8] = {' '};
+    char* const first = value < 0 ? std::begin(buffer) : std::begin(buffer) + 1;
+    const auto [end, error] = std::to_chars(first, std::end(buffer), value);
+    return std::string(std::begin(buffer), end);
 }
 
 std::int32_t MakeColorValue(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {

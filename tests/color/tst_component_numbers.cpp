@@ -159,6 +159,8 @@ private slots:
         QTest::newRow("scroll 128") << QString::fromStdString(FormatScrollText(128)) << " 128";
         QTest::newRow("scroll 255") << QString::fromStdString(FormatScrollText(255)) << " 255";
         QTest::newRow("scroll negative") << QString::fromStdString(FormatScrollText(-7)) << "-7";
+        QTest::newRow("scroll lowest") << QString::fromStdString(FormatScrollText(-32768)) << "-32768";
+        QTest::newRow("scroll highest") << QString::fromStdString(FormatScrollText(32767)) << " 32767";
     }
     void formatting() {
         QFETCH(QString, actual);
