@@ -7,7 +7,13 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-l
 HEADLESS_PACKAGES=(xvfb xauth x11-utils)
 
 # Running every test.
-TEST_PACKAGES=(xvfb xauth xclip libxcb-xtest0-dev g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+TEST_PACKAGES=(xvfb xauth xclip libxcb-xtest0-dev g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian git)
+
+# The Windows side: Qt for Windows from Debian's source, Huemint.exe, the installer; and
+# running them under Wine, driven from outside with XTEST, xclip and screen pixels. The
+# Wine fonts stand in for the fonts Windows has.
+WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis)
+WINE_PACKAGES=(wine wine64 fonts-wine xvfb xclip xdotool imagemagick)
 
 # The start-up benchmark: a virtual X display, a session bus and the client library of
 # the X DAMAGE extension.
