@@ -1,0 +1,40 @@
+#pragma once
+// The desktop portal's colour picker, for sessions where a program cannot read the
+// screen itself (Wayland). The portal shows its own picker; the answer comes back as a
+// signal on the session bus. Nothing here touches the bus before the first Pick.
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+class QWindow;
+
+namespace huemint::platform {
+
+class ColorPortal final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Asks the portal for a colour, its picker over `parent`. Ends in Picked,
+    // Unavailable, or nothing at all when the user cancels in the portal.
+    void Pick(const QWindow* parent);
+
+signals:
+    void Picked(const QColor& color);
+    // No portal answered, or it has no colour picker.
+    void Unavailable();
+
+private slots:
+    void Response(uint response, const QVariantMap& results);
+
+private:
+    void Listen(const QString& requestPath);
+    void StopListening();
+
+    QString requestPath_;
+};
+
+}  // namespace huemint::platform

@@ -1,0 +1,11 @@
+// Without QtDBus there is no portal to ask.
+
+#include "platform/color_portal.h"
+
+namespace huemint::platform {
+
+void ColorPortal::Pick(const QWindow*) { emit Unavailable(); }
+
+void ColorPortal::Response(uint, const QVariantMap&) {}
+
+}  // namespace huemint::platform

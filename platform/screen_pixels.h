@@ -1,0 +1,41 @@
+#pragma once
+// Reading pixels off the screen, in the screen's own device pixels, for picking a colour.
+// Where the screen cannot be read (Wayland, where an X11 program sees only X11 windows),
+// the desktop portal picks instead (platform/color_portal.h).
+
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+
+class QScreen;
+
+namespace huemint::platform {
+
+// False on Wayland sessions, for native Wayland clients and for X11 clients under
+// XWayland alike.
+bool CanReadScreen();
+
+// A device pixel of one screen, counted from the screen's top-left corner.
+struct ScreenPixel {
+    QScreen* screen = nullptr;
+    QPoint pixel;
+    friend bool operator==(const ScreenPixel&, const ScreenPixel&) = default;
+};
+
+// The device pixel under a position in the toolkit's logical coordinates, which at
+// scale factors above 1 fall between device pixels; nothing when no screen is there.
+ScreenPixel PixelAt(const QPointF& logical);
+
+// The logical position of a device pixel, rounded down to a whole logical pixel; the
+// pointer can be put only there.
+QPoint LogicalPosition(const ScreenPixel& at);
+
+// The pixel `offset` device pixels away: on the same screen, or on the screen next to it
+// when that screen reaches there; at the desktop's edge it stays on the edge.
+ScreenPixel Moved(const ScreenPixel& from, QPoint offset);
+
+// The square of `size` device pixels centred on `centre` (size odd), one image pixel to a
+// device pixel; what lies beyond the screen is black. Reads only these pixels.
+QImage ReadAround(const ScreenPixel& centre, int size);
+
+}  // namespace huemint::platform
