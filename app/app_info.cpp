@@ -20,15 +20,21 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
+// The display name stays unset, as it falls back to the name: once set, X11 window
+// titles that do not end in it get it appended.
+void SetMetadata() {
+    QApplication::setApplicationName(QString::fromLatin1(Title));
+    QApplication::setApplicationVersion(QString::fromLatin1(VersionText));
+    QApplication::setOrganizationName(QString::fromLatin1(Company));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
+}
+
 void SetUp(QApplication& application) {
     // The plugins the program uses came with the application object. Without this, the
     // first image read (the menu bar's overflow arrow) would load every image format
     // plugin installed, to ask each whether it reads the file: a twentieth of the start.
     QCoreApplication::setLibraryPaths({});
-    QApplication::setApplicationName(QString::fromLatin1(Title));
-    QApplication::setApplicationVersion(QString::fromLatin1(VersionText));
-    QApplication::setOrganizationName(QString::fromLatin1(Company));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopFileName));
+    SetMetadata();
     application.setWindowIcon(ApplicationIcon());
     QApplication::setFont(platform::DefaultDialogFont());
 }

@@ -16,7 +16,11 @@ inline constexpr const char* DesktopFileName = "org.huemint.Huemint";
 // The application icon: a 32 x 32 and a 16 x 16 image in 16 colours.
 QIcon ApplicationIcon();
 
-// Title, version, icon and default font on the application object, where the toolkit
+// Title, version and desktop entry on the application object, where the toolkit, the
+// command line and the windows read them; needs no application object yet.
+void SetMetadata();
+
+// The metadata, icon and default font on the application object, where the toolkit
 // and the platform look for them, and no further plugin loading; done once, before the
 // first window.
 void SetUp(QApplication& application);

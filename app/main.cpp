@@ -1,4 +1,5 @@
 #include "app/app_info.h"
+#include "app/command_line.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/message_boxes.h"
@@ -8,6 +9,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitStatus = huemint::app::RunCommandLine(argc, argv)) {
+        return *exitStatus;
+    }
     QApplication application(argc, argv);
     huemint::app::SetUp(application);
 
