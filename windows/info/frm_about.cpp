@@ -1,6 +1,5 @@
 #include "windows/info/frm_about.h"
 
-#include "app/app_info.h"
 #include "platform/dialog_buttons.h"
 #include "platform/twips.h"
 #include "windows/info/sys_info.h"
@@ -10,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QVersionNumber>
 
 #include <algorithm>
 
@@ -52,12 +52,13 @@ frmAbout::frmAbout(platform::Services& services)
 }
 
 void frmAbout::Form_Load() {
-    const QString title = QString::fromLatin1(app::Title);
+    const QString title = QGuiApplication::applicationDisplayName();
     setWindowTitle(QStringLiteral("About ") + title);
+    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(app::VersionMajor)
-                            .arg(app::VersionMinor)
-                            .arg(app::VersionRevision));
+                            .arg(version.majorVersion())
+                            .arg(version.minorVersion())
+                            .arg(version.microVersion()));
     lblTitle->setText(title);
 }
 

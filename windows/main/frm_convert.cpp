@@ -1,6 +1,5 @@
 #include "windows/main/frm_convert.h"
 
-#include "app/app_info.h"
 #include "color/component_entry.h"
 #include "color/component_numbers.h"
 #include "color/hex_color.h"
@@ -14,6 +13,7 @@
 #include "windows/info/frm_how.h"
 #include "windows/info/show_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,8 +45,8 @@ frmConvert::frmConvert(platform::Services& services)
                                Qt::MSWindowsFixedSizeDialogHint),
       services_(services) {
     setObjectName("frmConvert");
-    setWindowTitle(QString::fromLatin1(app::Title));
-    setWindowIcon(app::ApplicationIcon());
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setWindowIcon(QGuiApplication::windowIcon());
 
     client_ = new platform::PersistentCanvas(this);
     client_->setObjectName("client");
