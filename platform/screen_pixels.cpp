@@ -1,5 +1,8 @@
 #include "platform/screen_pixels.h"
 
+#include "platform/native_pointer.h"
+
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -20,11 +23,16 @@ int DeviceFloor(double logicalOffset, double ratio) {
     return static_cast<int>(std::floor(logicalOffset * ratio + kSlack));
 }
 
+// Rounded down: the logical size is the device size divided and rounded, and a pixel
+// too few at the edge reads better than one beyond it.
 QRect DeviceRect(const QScreen* screen) {
     const double ratio = screen->devicePixelRatio();
-    return {0, 0, static_cast<int>(std::lround(screen->geometry().width() * ratio)),
-            static_cast<int>(std::lround(screen->geometry().height() * ratio))};
+    return {0, 0, DeviceFloor(screen->geometry().width(), ratio), DeviceFloor(screen->geometry().height(), ratio)};
 }
+
+// Where the screen lies in the windowing system's device pixels: the toolkit keeps each
+// screen's top-left corner and scales its size.
+QRect NativeRect(const QScreen* screen) { return DeviceRect(screen).translated(screen->geometry().topLeft()); }
 
 // The logical offset at or before `logical` whose device position is whole, so that a
 // grab starting there starts on a known device pixel (at 1.5, every second one).
@@ -46,7 +54,8 @@ bool CanReadScreen() {
 }
 
 ScreenPixel PixelAt(const QPointF& logical) {
-    QScreen* screen = QGuiApplication::screenAt(logical.toPoint());
+    QScreen* screen = QGuiApplication::screenAt(
+        QPoint(static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y()))));
     if (screen == nullptr) {
         return {};
     }
@@ -55,6 +64,23 @@ ScreenPixel PixelAt(const QPointF& logical) {
     const QPoint pixel(DeviceFloor(offset.x(), ratio), DeviceFloor(offset.y(), ratio));
     const QRect bounds = DeviceRect(screen);
     return {screen, QPoint(std::clamp(pixel.x(), 0, bounds.right()), std::clamp(pixel.y(), 0, bounds.bottom()))};
+}
+
+ScreenPixel PixelUnderPointer(const QPointF& logical) {
+    if (const std::optional<QPoint> native = NativePointerPosition()) {
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (NativeRect(screen).contains(*native)) {
+                return {screen, *native - NativeRect(screen).topLeft()};
+            }
+        }
+    }
+    return PixelAt(logical);
+}
+
+void PutPointerOn(const ScreenPixel& at) {
+    if (!WarpNativePointer(NativeRect(at.screen).topLeft() + at.pixel)) {
+        QCursor::setPos(at.screen, LogicalPosition(at));
+    }
 }
 
 QPoint LogicalPosition(const ScreenPixel& at) {

@@ -26,9 +26,16 @@ struct ScreenPixel {
 // scale factors above 1 fall between device pixels; nothing when no screen is there.
 ScreenPixel PixelAt(const QPointF& logical);
 
-// The logical position of a device pixel, rounded down to a whole logical pixel; the
-// pointer can be put only there.
+// The device pixel under the pointer: where the windowing system tells the pointer's
+// own position (X11), that one; elsewhere the pixel at the toolkit's `logical` position.
+ScreenPixel PixelUnderPointer(const QPointF& logical);
+
+// The logical position of a device pixel, rounded down to a whole logical pixel.
 QPoint LogicalPosition(const ScreenPixel& at);
+
+// Puts the pointer on the device pixel, or as near as the toolkit's logical positions
+// allow where the windowing system cannot be asked.
+void PutPointerOn(const ScreenPixel& at);
 
 // The pixel `offset` device pixels away: on the same screen, or on the screen next to it
 // when that screen reaches there; at the desktop's edge it stays on the edge.

@@ -25,13 +25,13 @@ void StartXclip(QProcess& xclip, const QStringList& arguments) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const QString& screen) {
     // Keepers outlive the programs that start them; they come to the test, not to init.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_.setStandardErrorFile(QProcess::nullDevice());
     server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                                           "640x480x24"});
+                                           screen});
     // Xvfb writes the number of the display it found free once it accepts clients.
     while (!server_.canReadLine() && server_.waitForReadyRead(kProcessTimeoutMs)) {
     }

@@ -18,7 +18,8 @@ namespace huemint::test {
 // the test has left, then the server; the server also ends with the test process.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    // `screen` is Xvfb's size and depth of its one screen, such as "640x480x24".
+    explicit VirtualDisplay(const QString& screen = QStringLiteral("640x480x24"));
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

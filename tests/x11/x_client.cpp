@@ -5,6 +5,7 @@
 #include <chrono>
 #include <poll.h>
 #include <thread>
+#include <vector>
 
 namespace huemint::test {
 namespace {
@@ -201,7 +202,67 @@ bool XClient::Type(xcb_window_t window, std::string_view keys) {
             Release(connection_, shift->code);
         }
     }
-    // A round trip: the server has taken every key when it answers.
+    return Sync();
+}
+
+bool XClient::PressKey(xcb_keysym_t keysym) {
+    const std::optional<Key> key = FindKey(connection_, keysym);
+    if (!key || key->shifted) {
+        return false;
+    }
+    Press(connection_, key->code);
+    Release(connection_, key->code);
+    return Sync();
+}
+
+bool XClient::MovePointer(int x, int y) {
+    const xcb_window_t root = platform::x11::DefaultScreen(connection_, screen_)->root;
+    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<std::int16_t>(x),
+                        static_cast<std::int16_t>(y), 0);
+    return Sync();
+}
+
+bool XClient::Click(std::uint8_t button) {
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    return Sync();
+}
+
+std::uint32_t XClient::PatternColor(int x, int y) {
+    // Red and green the low bytes of x and y, blue their high nibbles: distinct up to 4096.
+    const auto ux = static_cast<std::uint32_t>(x);
+    const auto uy = static_cast<std::uint32_t>(y);
+    return ((ux & 0xFF) << 16) | ((uy & 0xFF) << 8) | ((ux >> 8) << 4) | (uy >> 8);
+}
+
+bool XClient::PaintPattern() {
+    const xcb_screen_t* screen = platform::x11::DefaultScreen(connection_, screen_);
+    const int width = screen->width_in_pixels;
+    const int height = screen->height_in_pixels;
+    const xcb_pixmap_t pattern = xcb_generate_id(connection_);
+    xcb_create_pixmap(connection_, screen->root_depth, pattern, screen->root, screen->width_in_pixels,
+                      screen->height_in_pixels);
+    const xcb_gcontext_t context = xcb_generate_id(connection_);
+    xcb_create_gc(connection_, context, pattern, 0, nullptr);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            row[static_cast<std::size_t>(x)] = PatternColor(x, y);
+        }
+        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pattern, context, screen->width_in_pixels, 1, 0,
+                      static_cast<std::int16_t>(y), 0, screen->root_depth,
+                      static_cast<std::uint32_t>(row.size() * sizeof(std::uint32_t)),
+                      reinterpret_cast<const std::uint8_t*>(row.data()));
+    }
+    xcb_change_window_attributes(connection_, screen->root, XCB_CW_BACK_PIXMAP, &pattern);
+    xcb_clear_area(connection_, 0, screen->root, 0, 0, 0, 0);
+    xcb_free_gc(connection_, context);
+    xcb_free_pixmap(connection_, pattern);
+    return Sync();
+}
+
+// A round trip: the server has taken every request when it answers.
+bool XClient::Sync() {
     const XcbPtr<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     return focus != nullptr;

@@ -48,9 +48,19 @@ public:
     std::optional<xcb_window_t> WaitForWindowOf(qint64 process);
     // Gives the window the keyboard focus and types: characters, '\t' for Tab and '\x1b' for Esc.
     bool Type(xcb_window_t window, std::string_view keys);
+    // Presses and releases the key of the keysym where the keyboard focus is.
+    bool PressKey(xcb_keysym_t keysym);
+    // Moves the pointer to a pixel of the screen, and clicks a button there (1 left, 3 right).
+    bool MovePointer(int x, int y);
+    bool Click(std::uint8_t button);
+    // Paints the screen's background so that each pixel has a colour of its own:
+    // PatternColor of its position.
+    bool PaintPattern();
+    static std::uint32_t PatternColor(int x, int y);
 
 private:
     platform::x11::XcbPtr<xcb_generic_event_t> NextEvent(int timeoutMs);
+    bool Sync();
 
     int screen_ = 0;
     xcb_connection_t* connection_;

@@ -56,6 +56,7 @@ frmConvert::frmConvert(platform::Services& services)
 
     CreateControls(client_);
     CreateMenus();
+    CreatePicking();
     new platform::DialogButtons(this, cmdClip, cmdClip);
 
     for (QLineEdit* box : {txtRgbRed, txtRgbGreen, txtRgbBlue}) {
@@ -147,6 +148,10 @@ void frmConvert::cmdToHEX_Click() {
     txtHex->setText(hex);
     SetSwatchColor(color::MakeColorValue(color::RoundToComponent(red), color::RoundToComponent(green),
                                          color::RoundToComponent(blue)));
+    CopyHexColor(hex);
+}
+
+void frmConvert::CopyHexColor(const QString& hex) {
     if (!services_.clipboard.SetText(hex)) {
         services_.messageBoxes.Show(ToQString(color::ClipboardBusyMessage), ToQString(color::HuemintTipTitle),
                                     platform::MessageIcon::Warning);

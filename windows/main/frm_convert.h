@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QAction;
+class QColor;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -17,6 +18,7 @@ class QPushButton;
 class QScrollBar;
 
 namespace huemint::platform {
+class ColorPortal;
 class PersistentCanvas;
 class ShapeOutline;
 }
@@ -26,6 +28,7 @@ namespace huemint::windows {
 class frmAbout;
 class frmColor;
 class frmHow;
+class frmPick;
 
 class frmConvert final : public QMainWindow {
 public:
@@ -44,6 +47,9 @@ public:
     void mnuHelpHow_Click();
     void mnuHelpColor_Click();
     void mnuAboutHuemint_Click();
+    // Picking a colour off the screen: F3, or the swatch's context menu.
+    void mnuPickFromScreen_Click();
+    void txtColor_ContextMenu(const QPoint& position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,19 +57,24 @@ protected:
 private:
     void CreateControls(QWidget* client);
     void CreateMenus();
+    void CreatePicking();
     void Form_Load();
 
     void ComponentKeyUp(QLineEdit* box, QScrollBar* bar);
     void ScrollBarChange(QScrollBar* bar, QLineEdit* box);
     void WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t value);
     void SetSwatchColor(std::int32_t colorValue);
+    void CopyHexColor(const QString& hex);  // as To HEX does, with its message when refused
     void DescribeSwatch();
+    void ApplyPickedColor(const QColor& color);
 
     platform::Services& services_;
     platform::PersistentCanvas* client_ = nullptr;  // the client area, below the menu bar
     QPointer<frmHow> howWindow_;
     QPointer<frmColor> colorWindow_;
     QPointer<frmAbout> aboutBox_;
+    QPointer<frmPick> pickWindow_;
+    platform::ColorPortal* portal_ = nullptr;  // made at the first pick where the screen cannot be read
 
     QLabel* lblRGB = nullptr;
     QLabel* Label1 = nullptr;
@@ -92,6 +103,7 @@ private:
     QAction* mnuHelpColor = nullptr;
     QMenu* mnuAbout = nullptr;
     QAction* mnuAboutHuemint = nullptr;
+    QAction* mnuPickFromScreen = nullptr;  // in the swatch's context menu only, and F3
 };
 
 }  // namespace huemint::windows
