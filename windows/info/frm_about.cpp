@@ -1,6 +1,7 @@
 #include "windows/info/frm_about.h"
 
 #include "platform/dialog_buttons.h"
+#include "platform/task_bar.h"
 #include "platform/twips.h"
 #include "windows/info/sys_info.h"
 
@@ -28,9 +29,9 @@ std::optional<std::string> ToLocal(const std::optional<QString>& text) {
 }  // namespace
 
 // A dialog without a parent: it keeps the program running while it is open, as the
-// other windows do, and X11 desktops leave it out of the task bar as a dialog of the
-// program.
-frmAbout::frmAbout(platform::Services& services)
+// other windows do. X11 desktops leave it out of the task bar as a dialog of the
+// program; Windows, as a window with an owner.
+frmAbout::frmAbout(platform::Services& services, QWidget* taskBarOwner)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services_(services) {
@@ -47,6 +48,9 @@ frmAbout::frmAbout(platform::Services& services)
     }
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    if (taskBarOwner != nullptr) {
+        platform::LeaveOutOfTaskBar(*this, *taskBarOwner);
+    }
 
     Form_Load();
 }

@@ -18,7 +18,8 @@ namespace huemint::windows {
 
 class frmAbout final : public QWidget {
 public:
-    explicit frmAbout(platform::Services& services);
+    // `taskBarOwner`, the main window, keeps the box out of the task bar.
+    explicit frmAbout(platform::Services& services, QWidget* taskBarOwner = nullptr);
 
     void cmdOK_Click();
     void cmdSysInfo_Click();

@@ -200,6 +200,6 @@ void frmConvert::cmdClip_Click() { close(); }
 
 void frmConvert::mnuHelpHow_Click() { ShowSingleInstance(howWindow_); }
 void frmConvert::mnuHelpColor_Click() { ShowSingleInstance(colorWindow_); }
-void frmConvert::mnuAboutHuemint_Click() { ShowSingleInstance(aboutBox_, services_); }
+void frmConvert::mnuAboutHuemint_Click() { ShowSingleInstance(aboutBox_, services_, this); }
 
 }  // namespace huemint::windows
