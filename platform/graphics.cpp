@@ -45,6 +45,7 @@ void SetColors(QWidget* widget, const QColor& text, const QColor& background) {
     palette.setColor(widget->foregroundRole(), text);
     palette.setColor(widget->backgroundRole(), background);
     palette.setColor(QPalette::Button, background);
+    palette.setColor(QPalette::ButtonText, text);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -51,7 +51,9 @@ Widget* PlaceControl(Widget* widget, const QString& name, const QRect& geometry)
     return widget;
 }
 
-// Colours for a control's text and its background, opaque.
+// Colours for a control's text and its background, opaque. Buttons inside take the same
+// pair: fixing only one of the two would let a dark desktop palette put light text on a
+// light face.
 void SetColors(QWidget* widget, const QColor& text, const QColor& background);
 void SetBackground(QWidget* widget, const QColor& background);
 

@@ -98,6 +98,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& geome
 }  // namespace
 
 void frmAbout::CreateControls() {
+    // The default background and text colours, as a pair, under the black texts.
+    platform::SetColors(this, ColorFromValue(platform::system_color::WindowText),
+                        ColorFromValue(platform::system_color::ButtonFace));
+
     // The buttons come first: OK has the focus when the box opens, and Tab goes on to
     // System Info.
     cmdOK = MakeButton(this, "cmdOK", TwipsRect(4245, 3585, 1260, 345), "OK");

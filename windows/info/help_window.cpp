@@ -22,7 +22,7 @@ void SetUpWindow(QWidget* window, const QString& name, const QString& caption, i
     window->setWindowTitle(caption);
     window->setWindowIcon(QIcon(iconFile));
     window->resize(platform::TwipsToPixels(clientWidthTwips), platform::TwipsToPixels(clientHeightTwips));
-    platform::SetBackground(window, ColorFromValue(background));
+    platform::SetColors(window, ColorFromValue(platform::system_color::WindowText), ColorFromValue(background));
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,

@@ -51,7 +51,8 @@ frmConvert::frmConvert(platform::Services& services)
     client_ = new platform::PersistentCanvas(this);
     client_->setObjectName("client");
     client_->setFixedSize(kClientSize);
-    platform::SetBackground(client_, platform::ColorFromValue(platform::system_color::Desktop));
+    platform::SetColors(client_, platform::ColorFromValue(platform::system_color::WindowText),
+                        platform::ColorFromValue(platform::system_color::Desktop));
     setCentralWidget(client_);
 
     CreateControls(client_);

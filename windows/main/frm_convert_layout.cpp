@@ -4,6 +4,7 @@
 
 #include "platform/fonts.h"
 #include "platform/graphics.h"
+#include "platform/scroll_bars.h"
 #include "platform/system_colors.h"
 #include "platform/twips.h"
 
@@ -55,6 +56,7 @@ QScrollBar* MakeComponentBar(QWidget* parent, const QString& name, const QRect& 
     bar->setSingleStep(1);
     bar->setPageStep(1);  // a click on the track moves one step too
     bar->setFocusPolicy(Qt::NoFocus);
+    platform::KeepArrowButtons(bar);  // they are all the user sees of it
     return bar;
 }
 
