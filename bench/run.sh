@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time and memory of Huemint, of a bare Qt window built in the same tree and of
 # the colour pickers a user might choose instead that are installed, on a private virtual
-# X display without a window manager, and the time of a conversion click. Prints the
-# figures and writes them to bench/results.md. How it measures: bench/README.md.
+# X display without a window manager, the time of a conversion click and that of the
+# screen picker's magnifier following the pointer. Prints the figures and writes them to
+# bench/results.md. How it measures: bench/README.md.
 #
 # Usage: bash bench/run.sh [--install-peers] [--runs N]
 #   --install-peers  installs the peers below first (kcolorchooser brings many KDE libraries)
@@ -36,7 +37,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 if [ "$install_peers" = yes ]; then
     ensure_packages "${PEERS[@]%%:*}"
 fi
-build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click
+build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
+    huemint-bench-pick
 build="$HUEMINT_ROOT/build/bench"
 
 programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
@@ -70,6 +72,8 @@ table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runti
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 clicks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
              "$build/bench/huemint-bench-click" --clicks 1000)
+picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+            "$build/bench/huemint-bench-pick" --moves 1000)
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 peers=$(IFS=,; echo "${versions[*]:-none installed}" | sed 's/,/, /g')
@@ -95,5 +99,12 @@ On the main window with the real clipboard, on Qt's offscreen platform
 (\`huemint-bench-click --clicks 1000\`, in the same command):
 
 $(sed 's/^/- /' <<<"$clicks")
+
+## Picking from the screen
+
+The magnifier following the pointer on the same Xvfb, from the pointer's move to the end
+of the repaint (\`huemint-bench-pick --moves 1000\`, in the same command):
+
+$(sed 's/^/- /' <<<"$picks")
 END
 cat "$results"

@@ -67,6 +67,10 @@ ScreenPixel PixelAt(const QPointF& logical) {
 }
 
 ScreenPixel PixelUnderPointer(const QPointF& logical) {
+    const ScreenPixel atLogical = PixelAt(logical);
+    if (atLogical.screen != nullptr && atLogical.screen->devicePixelRatio() == 1.0) {
+        return atLogical;  // logical pixels are device pixels: no need to ask
+    }
     if (const std::optional<QPoint> native = NativePointerPosition()) {
         for (QScreen* screen : QGuiApplication::screens()) {
             if (NativeRect(screen).contains(*native)) {
@@ -74,7 +78,7 @@ ScreenPixel PixelUnderPointer(const QPointF& logical) {
             }
         }
     }
-    return PixelAt(logical);
+    return atLogical;
 }
 
 void PutPointerOn(const ScreenPixel& at) {

@@ -1,0 +1,91 @@
+// huemint-bench-pick [--moves N]: time per pointer move of the screen picker's magnifier,
+// from the pointer's move to the end of the repaint it asked for: the windowing system's
+// motion event, the pixels read around the pointer, the magnifier moved beside it and
+// redrawn. Meant for a real X display (Xvfb will do); fails when a move was not followed.
+
+#include "windows/picker/frm_pick.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultMoves = 1000;
+constexpr int kMoveTimeoutMs = 2000;
+
+int MovesAsked(const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--moves"));
+    return option >= 0 && option + 1 < arguments.size() ? arguments[option + 1].toInt() : kDefaultMoves;
+}
+
+// Counts the pointer moves the magnifier has been told of.
+class MoveCounter final : public QObject {
+public:
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        moves += event->type() == QEvent::MouseMove ? 1 : 0;
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const int moves = MovesAsked(QApplication::arguments());
+    if (moves < 1) {
+        std::fprintf(stderr, "usage: huemint-bench-pick [--moves N], N at least 1\n");
+        return 2;
+    }
+    QWidget owner;
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
+    auto* picker = new huemint::windows::frmPick(&owner);
+    if (!QTest::qWaitForWindowExposed(picker)) {
+        std::fprintf(stderr, "huemint-bench-pick: the magnifier did not show\n");
+        return 1;
+    }
+    MoveCounter counter;
+    picker->installEventFilter(&counter);
+    QTimer watchdog;  // wakes the wait for a move that does not come
+    watchdog.start(kMoveTimeoutMs / 4);
+
+    const QRect area = QGuiApplication::primaryScreen()->geometry().adjusted(20, 20, -20, -20);
+    std::vector<double> times;
+    for (int i = 0; i < moves; ++i) {
+        // A step of a few pixels, as a hand moves the pointer, wandering over the screen.
+        const QPoint to(area.left() + (i * 7) % area.width(), area.top() + (i * 3) % area.height());
+        const int before = counter.moves;
+        QCoreApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        QCursor::setPos(to);
+        const QDeadlineTimer deadline(kMoveTimeoutMs);
+        while (counter.moves == before && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);  // the watchdog wakes it
+        }
+        if (counter.moves == before) {
+            std::fprintf(stderr, "huemint-bench-pick: move %d did not reach the magnifier\n", i + 1);
+            return 1;
+        }
+        QCoreApplication::processEvents();  // the repaint the move asked for
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double share) {
+        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+    };
+    std::printf("Magnifier: %.3f ms per pointer move (median of %zu; 90th percentile %.3f, slowest %.3f)\n", at(0.5),
+                times.size(), at(0.9), times.back());
+    picker->close();
+    return 0;
+}
