@@ -30,9 +30,13 @@ void SetMetadata() {
 }
 
 void SetUp(QApplication& application) {
-    // The plugins the program uses came with the application object. Without this, the
-    // first image read (the menu bar's overflow arrow) would load every image format
-    // plugin installed, to ask each whether it reads the file: a twentieth of the start.
+    // The plugins the program uses came with the application object: platform, theme,
+    // style and input context. The icon loader finds the icon engines now, which icon
+    // themes of SVG images (GNOME's) need. After that no plugin folder is searched again:
+    // otherwise the first image read (the menu bar's overflow arrow) would load every
+    // image format plugin installed, to ask each whether it reads the file, a twentieth
+    // of the start.
+    QIcon::themeName();
     QCoreApplication::setLibraryPaths({});
     SetMetadata();
     application.setWindowIcon(ApplicationIcon());
