@@ -7,7 +7,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-l
 HEADLESS_PACKAGES=(xvfb xauth x11-utils)
 
 # Running every test.
-TEST_PACKAGES=(xvfb xauth xclip libxcb-xtest0-dev g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian git adwaita-qt6 qt6-gtk-platformtheme libqt6svg6)
+TEST_PACKAGES=(xvfb xauth xclip x11-xserver-utils dbus-daemon libxcb-xtest0-dev g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian git adwaita-qt6 qt6-gtk-platformtheme libqt6svg6)
 
 # The Windows side: Qt for Windows from Debian's source, Huemint.exe, the installer; and
 # running them under Wine, driven from outside with XTEST, xclip and screen pixels. The
