@@ -107,6 +107,8 @@ private slots:
         QTest::newRow("DISPLAY of none") << QStringList{} << Screen::Missing << 1 << QByteArray() << noDisplay;
         QTest::newRow("-display of none")
             << QStringList{"-display", ":4094"} << Screen::Virtual << 1 << QByteArray() << noDisplay;
+        QTest::newRow("-display of none over TCP")
+            << QStringList{"-display", "localhost:4094"} << Screen::Virtual << 1 << QByteArray() << noDisplay;
     }
 
     void answersWithoutAWindow() {
