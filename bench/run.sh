@@ -66,7 +66,7 @@ mkdir -m 700 "$scratch/home" "$scratch/runtime"
 # and progress are kept.
 load_before=$(cut -d' ' -f1 /proc/loadavg)
 table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" \
-            LANG=C.UTF-8 QT_QPA_PLATFORM=xcb GDK_BACKEND=x11 \
+            LANG=C.UTF-8 GDK_BACKEND=x11 \
             dbus-run-session -- sh -c 'exec "$@" >&3 2>&4 3>&- 4>&-' sh \
             "$build/bench/huemint-bench-startup" --runs "$runs" "${programs[@]}" 3>&1 4>&2 >/dev/null 2>&1)
 load_after=$(cut -d' ' -f1 /proc/loadavg)
