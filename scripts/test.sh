@@ -13,6 +13,12 @@ for preset in default sanitize; do
     build_preset "$preset"
     ctest --preset "$preset" -j 2
 done
+# Build only: the Release build (GCC at -O3, as distributions build) and the clang build
+# must not break unseen.
+for preset in release clang; do
+    echo "== $preset build"
+    build_preset "$preset"
+done
 echo "== Windows code under Wine"
 "$HUEMINT_ROOT/scripts/wine-tests.sh"
 echo "== fuzz"
