@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # debian_package.sh BUILD_DIR: builds the .deb, checks what it holds and what it
-# depends on, and starts the program unpacked from it.
+# depends on, has lintian check it, and starts the program unpacked from it.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/start_installed.sh"
@@ -11,11 +11,16 @@ trap 'rm -rf "$work"' EXIT
 package=$(ls "$work"/huemint_*_amd64.deb)
 contents=$(dpkg-deb --contents "$package")
 for file in ./usr/bin/huemint ./usr/share/applications/org.huemint.Huemint.desktop \
-            ./usr/share/icons/hicolor/48x48/apps/org.huemint.Huemint.png; do
+            ./usr/share/icons/hicolor/48x48/apps/org.huemint.Huemint.png \
+            ./usr/share/man/man1/huemint.1.gz ./usr/share/man/man1/huemint-clipboard-keeper.1.gz \
+            ./usr/share/doc/huemint/copyright ./usr/share/doc/huemint/changelog.gz; do
     grep -qF "$file" <<<"$contents" || { echo "FAIL: $file is not in the package" >&2; exit 1; }
 done
 dpkg-deb --field "$package" Depends | grep -q 'libqt6widgets6' ||
     { echo "FAIL: the package does not depend on Qt's widgets library" >&2; exit 1; }
+# What a distribution's archive asks of a package: not one lintian error or warning.
+lintian --fail-on error,warning --display-info --info "$package" ||
+    { echo "FAIL: lintian finds errors or warnings in $(basename "$package")" >&2; exit 1; }
 dpkg-deb --extract "$package" "$work/root"
 start_installed "$work/root/usr/bin/huemint"
 echo "$(basename "$package") holds the program and starts"

@@ -13,7 +13,9 @@ for file in bin/huemint share/applications/org.huemint.Huemint.desktop \
             share/metainfo/org.huemint.Huemint.metainfo.xml \
             share/icons/hicolor/16x16/apps/org.huemint.Huemint.png \
             share/icons/hicolor/256x256/apps/org.huemint.Huemint.png \
-            share/icons/hicolor/scalable/apps/org.huemint.Huemint.svg; do
+            share/icons/hicolor/scalable/apps/org.huemint.Huemint.svg \
+            share/man/man1/huemint.1.gz share/man/man1/huemint-clipboard-keeper.1.gz \
+            share/doc/huemint/copyright; do
     [ -f "$prefix/$file" ] || { echo "FAIL: $file was not installed" >&2; exit 1; }
 done
 start_installed "$prefix/bin/huemint"
