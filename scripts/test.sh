@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Huemint with warnings as errors and runs every test, once in the normal build
-# and once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs the Windows
-# code, cross-compiled, under Wine, and fuzzes the conversion rules for a bounded number
-# of inputs.
+# and once under AddressSanitizer and UndefinedBehaviorSanitizer; builds it with GCC at
+# -O3 and with clang, and checks that two builds of its package are the same bytes; then
+# runs the Windows code, cross-compiled, under Wine, and fuzzes the conversion rules for
+# a bounded number of inputs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
@@ -19,6 +20,8 @@ for preset in release clang; do
     echo "== $preset build"
     build_preset "$preset"
 done
+echo "== reproducible package"
+bash "$HUEMINT_ROOT/tests/packaging/reproducible_deb.sh" "$HUEMINT_ROOT"
 echo "== Windows code under Wine"
 "$HUEMINT_ROOT/scripts/wine-tests.sh"
 echo "== fuzz"
