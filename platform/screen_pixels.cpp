@@ -101,11 +101,8 @@ ScreenPixel Moved(const ScreenPixel& from, QPoint offset) {
     // Off this screen: the neighbour's pixel at the same place of the desktop.
     const double ratio = from.screen->devicePixelRatio();
     const QPointF logical = QPointF(from.screen->geometry().topLeft()) + QPointF(pixel) / ratio;
-    if (QGuiApplication::screenAt(logical.toPoint()) != nullptr &&
-        QGuiApplication::screenAt(logical.toPoint()) != from.screen) {
-        return PixelAt(logical);
-    }
-    return from;
+    const ScreenPixel beyond = PixelAt(logical);
+    return beyond.screen != nullptr && beyond.screen != from.screen ? beyond : from;
 }
 
 QImage ReadAround(const ScreenPixel& centre, int size) {

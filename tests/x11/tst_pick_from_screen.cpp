@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>

@@ -1,7 +1,6 @@
 #include "windows/picker/frm_pick.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
