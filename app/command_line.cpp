@@ -67,7 +67,8 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
         int coreArgc = argc;
         const QCoreApplication core(coreArgc, argv);
         if (!valid) {
-            const QString error = parsed ? QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())
+            const QString error = parsed ? QStringLiteral("unexpected argument '%1'")
+                                               .arg(parser.positionalArguments().first())
                                          : parser.errorText();
             Print(stderr, program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + parser.helpText());
             return kUsageError;

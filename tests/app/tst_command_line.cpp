@@ -88,8 +88,9 @@ private slots:
         QTest::addColumn<QByteArray>("err");  // the start of standard error
 
         const QByteArray version = "Huemint 1.0.0\n";
-        QTest::newRow("--help") << QStringList{"--help"} << Screen::Virtual << 0 << QByteArray(kUsage) << QByteArray();
-        QTest::newRow("-h, no display") << QStringList{"-h"} << Screen::None << 0 << QByteArray(kUsage) << QByteArray();
+        const QByteArray usage = kUsage;
+        QTest::newRow("--help") << QStringList{"--help"} << Screen::Virtual << 0 << usage << QByteArray();
+        QTest::newRow("-h, no display") << QStringList{"-h"} << Screen::None << 0 << usage << QByteArray();
         QTest::newRow("--version") << QStringList{"--version"} << Screen::Virtual << 0 << version << QByteArray();
         QTest::newRow("-v, no display") << QStringList{"-v"} << Screen::None << 0 << version << QByteArray();
         QTest::newRow("after Qt's options") << QStringList{"-style", "fusion", "-reverse", "-platform=xcb", "-v"}

@@ -6,9 +6,7 @@
 #include "tests/support/gui_test.h"
 #include "tests/windows/window_fixture.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QScrollBar>
@@ -33,10 +31,14 @@ bool UseStyle(const QString& name) {
     return true;
 }
 
+bool ShowsText(const QWidget* control) {
+    return control->inherits("QLabel") || control->inherits("QLineEdit") || control->inherits("QAbstractButton");
+}
+
 // What a control's text is drawn on: text boxes and buttons fill their own face, other
 // controls show the nearest filled widget under them.
 QColor Background(const QWidget* control) {
-    if (qobject_cast<const QLineEdit*>(control) != nullptr || qobject_cast<const QAbstractButton*>(control) != nullptr) {
+    if (control->inherits("QLineEdit") || control->inherits("QAbstractButton")) {
         return control->palette().color(control->backgroundRole());
     }
     const QWidget* under = control;
@@ -61,8 +63,7 @@ Colors ColorsOfEveryWindow() {
             if (control->objectName().startsWith("qt_")) {
                 continue;  // the toolkit's own parts, such as the menu bar's overflow button
             }
-            if (qobject_cast<const QLabel*>(control) != nullptr || qobject_cast<const QLineEdit*>(control) != nullptr ||
-                qobject_cast<const QAbstractButton*>(control) != nullptr) {
+            if (ShowsText(control)) {
                 colors[name + "/" + control->objectName()] = {control->palette().color(control->foregroundRole()),
                                                               Background(control)};
             }
@@ -79,8 +80,8 @@ bool ShowsArrow(const QImage& button) {
     for (int y = button.height() / 4; y < button.height() * 3 / 4; ++y) {
         for (int x = button.width() / 4; x < button.width() * 3 / 4; ++x) {
             const QColor pixel = button.pixelColor(x, y);
-            strongest = std::max({strongest, std::abs(pixel.red() - face.red()), std::abs(pixel.green() - face.green()),
-                                  std::abs(pixel.blue() - face.blue())});
+            strongest = std::max({strongest, std::abs(pixel.red() - face.red()),
+                                  std::abs(pixel.green() - face.green()), std::abs(pixel.blue() - face.blue())});
         }
     }
     return strongest > 64;
@@ -146,10 +147,11 @@ private slots:
         for (auto control = colors.begin(); control != colors.end(); ++control) {
             const auto& [text, background] = control.value();
             QVERIFY2(text != background, qPrintable(control.key()));
-            QVERIFY2(control.value() == light_[control.key()],
+            const auto& [lightText, lightBackground] = light_[control.key()];
+            QVERIFY2(text == lightText && background == lightBackground,
                      qPrintable(QStringLiteral("%1: %2 on %3, %4 on %5 in the light palette")
-                                    .arg(control.key(), text.name(), background.name(), light_[control.key()].first.name(),
-                                         light_[control.key()].second.name())));
+                                    .arg(control.key(), text.name(), background.name(), lightText.name(),
+                                         lightBackground.name())));
         }
     }
 
