@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include <ranges>
-
 namespace huemint::platform {
 
 ShapeOutline::ShapeOutline(QWidget* parent, const QString& name, const QRect& geometry,
@@ -61,8 +59,10 @@ void SendGraphicalControlsToBack(QWidget* container) {
             graphical.append(static_cast<QWidget*>(child));
         }
     }
-    for (QWidget* widget : std::views::reverse(graphical)) {
-        widget->lower();
+    // A reverse iterator, not std::views::reverse, which clang 14 cannot instantiate for a
+    // QList with GCC 12's standard library.
+    for (auto widget = graphical.crbegin(); widget != graphical.crend(); ++widget) {
+        (*widget)->lower();
     }
 }
 

@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <ranges>
-
 namespace huemint::windows::help {
 
 using platform::ColorFromValue;
@@ -56,8 +54,10 @@ QPushButton* MakeCloseButton(QWidget* window, const QRect& geometry) {
 
 void LayFramesOverLabels(QWidget* window) {
     const QList<QLabel*> labels = window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    for (QLabel* label : std::views::reverse(labels)) {  // keeps their order among themselves
-        label->lower();
+    // Top first, so they keep their order among themselves; a reverse iterator, as clang 14
+    // cannot instantiate std::views::reverse for a QList with GCC 12's standard library.
+    for (auto label = labels.crbegin(); label != labels.crend(); ++label) {
+        (*label)->lower();
     }
 }
 
