@@ -129,8 +129,10 @@ private slots:
     }
 
     void cleanup() {
-        client_.PressKey(kEscape);  // a magnifier a failed test left open
-        QTRY_VERIFY(!Magnifier());
+        if (Magnifier()) {
+            client_.PressKey(kEscape);  // a magnifier a failed test left open
+            QTRY_VERIFY(!Magnifier());
+        }
         window_.reset();
     }
 
