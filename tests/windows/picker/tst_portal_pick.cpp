@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <optional>
+#include <sys/prctl.h>
 
 using namespace huemint;
 
@@ -120,6 +122,7 @@ int main(int argc, char* argv[]) {
     }
     QTemporaryDir busDirectory;
     QProcess bus;
+    bus.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });  // ends with the test, however it ends
     bus.start(QStringLiteral("dbus-daemon"), {"--nofork", "--print-address", "--config-file=" HUEMINT_SESSION_BUS_CONFIG,
                                               "--address=unix:tmpdir=" + busDirectory.path()});
     if (!bus.waitForReadyRead(10000)) {
