@@ -34,7 +34,9 @@ QFont ArialFont(qreal points) {
 }
 
 QFont SansSerifFont(qreal points, FontStyle style) {
-    QFont font = FontOf({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+    // The outline successor first: text is drawn by an outline rasterizer everywhere
+    // (ChooseTextRenderer), which draws the bitmap original only at its own sizes.
+    QFont font = FontOf({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
                          QStringLiteral("Liberation Sans")},
                         points);
     font.setBold(style == FontStyle::Bold);
@@ -43,12 +45,19 @@ QFont SansSerifFont(qreal points, FontStyle style) {
 }
 
 QFont DefaultDialogFont() {
-#ifdef _WIN32
-    return SansSerifFont(8.0);
-#else
     // The outline fonts that stand in for the bitmap MS Sans Serif run wider; at 8 pt the
     // longest captions overrun the widths they were laid out for.
     return SansSerifFont(7.5);
+}
+
+void ChooseTextRenderer() {
+#ifdef _WIN32
+    // Through GDI, small outline text lost its thinnest stems ("System  nfo..." at 8 pt);
+    // Qt's own FreeType rasterizer, the one Linux uses, draws every glyph whole. A
+    // platform the user names still wins.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    }
 #endif
 }
 

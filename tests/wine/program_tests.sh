@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real Windows program under Wine on a virtual X display of its own, driven from
 # outside as a user drives it: keys through XTEST (xdotool), the clipboard read with
-# xclip, the screen's pixels read with ImageMagick's import, and window styles read by
-# window_probe.exe inside the same Wine session. A throw-away Wine prefix lives in the
-# work folder. Ends with "N passed, N failed".
+# xclip, the screen's pixels read with ImageMagick's import (and text off them with
+# tesseract), and window styles read by window_probe.exe inside the same Wine session.
+# A throw-away Wine prefix lives in the work folder. Ends with "N passed, N failed".
 #
 # Usage: tests/wine/program_tests.sh WINDOWS_BUILD HELPERS WORK
 #   WINDOWS_BUILD  holds Huemint.exe and Huemint-<version>-setup.exe
@@ -47,6 +47,10 @@ trap cleanup EXIT
 
 echo "program-tests: preparing the Wine prefix"
 timeout 300 wineboot -i >"$work/wineboot.log" 2>&1 || { echo "FAIL: wineboot"; exit 1; }
+# The user's own desktop colour, which the main window's background takes; the session
+# reads it when it starts.
+wine reg add 'HKCU\Control Panel\Colors' /v Background /d "12 34 56" /f >/dev/null 2>&1
+wineserver -w
 # A Windows desktop always has other programs running; Wine ends its session, and the
 # clipboard with it, when its last program ends.
 wine "$helpers/window_probe.exe" idle >/dev/null 2>&1 &
@@ -85,25 +89,28 @@ window_shows() { [ -n "$(window_line "$1")" ]; }
 pixels() { import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- | od -An -v -tu1 -w3; }
 
 # --- it starts ----------------------------------------------------------------------------
-# The client area: 277 x 311 pixels framed 2 pixels wide in RGB(0, 0, 153), at the
-# client origin the probe gives, as on Linux.
+# The layout's client area, 277 x 311 pixels under the menu bar, framed 2 pixels wide in
+# RGB(0, 0, 153) around the desktop colour, as on Linux. Windows' client area of the
+# window holds the menu bar too: the layout's lies at its bottom.
 frame_in_place() {
-    local x y
-    read -r x y <<<"$(window_line Huemint | cut -f4 | tr ',' ' ')"
-    [ -n "$x" ] || return 1
-    local -a inside=() frame=()
-    mapfile -t frame < <(for p in "0 0" "1 150" "138 1" "276 310" "275 40" "100 309"; do
-        set -- $p; pixels $((x + $1)) $((y + $2)) 1 1; done)
-    mapfile -t inside < <(for p in "2 150" "138 2" "274 40" "100 308" "277 150" "138 311"; do
-        set -- $p; pixels $((x + $1)) $((y + $2)) 1 1; done)
+    local x y w h
+    IFS=, read -r x y w h <<<"$(window_line Huemint | cut -f4)"
+    [ "$w" = 277 ] || return 1
+    y=$((y + h - 311))
     local p
-    for p in "${frame[@]}"; do [ "$(echo $p)" = "0 0 153" ] || return 1; done
-    for p in "${inside[@]}"; do [ "$(echo $p)" != "0 0 153" ] || return 1; done
+    for p in "0 0" "1 150" "138 1" "276 310" "275 40" "100 309"; do
+        set -- $p
+        [ "$(echo $(pixels $((x + $1)) $((y + $2)) 1 1))" = "0 0 153" ] || return 1
+    done
+    for p in "2 150" "138 2" "274 40" "100 308"; do
+        set -- $p
+        [ "$(echo $(pixels $((x + $1)) $((y + $2)) 1 1))" = "12 34 56" ] || return 1
+    done
 }
 
 start_huemint
 check "starts: the main window shows" test -n "$main_window"
-check "starts: client area 277 x 311 framed in RGB(0, 0, 153)" frame_in_place
+check "starts: client area 277 x 311, its frame, the user's desktop colour" wait_for 10 frame_in_place
 
 # --- the keyboard, the clipboard and Clip N Quit --------------------------------------------
 keys 255 Tab 51 Tab 171 Tab space
@@ -118,32 +125,50 @@ keys Tab Tab Tab Tab "#ff33ab" Tab space
 check "To RGB from the keyboard puts RGB(255,51,171) on the clipboard" wait_for 5 clipboard_is "RGB(255,51,171)"
 
 # --- windows in and out of the task bar -------------------------------------------------------
-keys F1 && xdotool windowfocus --sync "$main_window"
-keys F2 && xdotool windowfocus --sync "$main_window"
-keys F4
-wait_for 20 window_shows "About Huemint"
-wait_for 20 window_shows "  How to use this tool."
-wait_for 20 window_shows "  About Colors and Number Systems"
-# The About box is owned, or a tool window, and never forced into the task bar; the
-# help windows are plain unowned windows, which the task bar shows.
-about_out_of_task_bar() {
-    local line exstyle owner
-    line=$(window_line "About Huemint")
-    exstyle=$((16#$(cut -f2 <<<"$line"))) owner=$(cut -f3 <<<"$line")
-    [ -n "$line" ] && (( (exstyle & 0x40000) == 0 )) && { [ "$owner" != "-" ] || (( (exstyle & 0x80) != 0 )); }
-}
+# The help windows are plain unowned windows, which the task bar shows; the About box is
+# owned, or a tool window, and never forced into the task bar. Each is opened from the
+# main window and read while it is open.
 in_task_bar() {
-    local line exstyle
-    line=$(window_line "$1")
+    local line=$1 exstyle
     exstyle=$((16#$(cut -f2 <<<"$line")))
-    [ -n "$line" ] && [ "$(cut -f3 <<<"$line")" = "-" ] && (( (exstyle & 0x80) == 0 ))
+    [ "$(cut -f3 <<<"$line")" = "-" ] && (( (exstyle & 0x80) == 0 ))
 }
-check "task bar: the About box is not in it" about_out_of_task_bar
-check "task bar: How to Use is in it" in_task_bar "  How to use this tool."
-check "task bar: About Colors is in it" in_task_bar "  About Colors and Number Systems"
-about_at_its_place() { [ "$(window_line "About Huemint" | cut -f4)" = "156,129" ]; }
+out_of_task_bar() {
+    local line=$1 exstyle
+    exstyle=$((16#$(cut -f2 <<<"$line")))
+    (( (exstyle & 0x40000) == 0 )) && { [ "$(cut -f3 <<<"$line")" != "-" ] || (( (exstyle & 0x80) != 0 )); }
+}
+window_gone() { ! window_shows "$1"; }
+for help in "F1:  How to use this tool." "F2:  About Colors and Number Systems"; do
+    keys "${help%%:*}"
+    title=${help#*:}
+    if wait_for 20 window_shows "$title"; then
+        check "task bar: \"${title# }\" is in it" in_task_bar "$(window_line "$title")"
+    else
+        fail "task bar: \"${title# }\" did not open"
+    fi
+    keys Escape
+    wait_for 20 window_gone "$title"
+done
+keys F4
+if wait_for 20 window_shows "About Huemint"; then
+    check "task bar: the About box is not in it" out_of_task_bar "$(window_line "About Huemint")"
+else
+    fail "task bar: the About box did not open"
+fi
+about_at_its_place() { [ "$(window_line "About Huemint" | cut -f4 | cut -d, -f1,2)" = "156,129" ]; }
 check "the About box opens at 2340 x 1935 twips from the screen's corner" about_at_its_place
-probe >"$work/windows.txt"
+
+# Every caption reads whole: read as a person reads it, the System Info button has its
+# capital I, which small text once lost.
+button_reads_whole() {
+    local x y
+    IFS=, read -r x y _ <<<"$(window_line "About Huemint" | cut -f4)"
+    import -window root -crop "83x23+$((x + 284))+$((y + 269))" +repage -filter point -resize 400% \
+        -colorspace gray "$work/sysinfo.png" &&
+        tesseract "$work/sysinfo.png" - --psm 7 2>/dev/null | tee "$work/sysinfo.txt" | grep -q 'System [Il1|i]n[ft]o'
+}
+check "the System Info button's caption reads whole" button_reads_whole
 
 # --- System Info ------------------------------------------------------------------------------
 viewer="$WINEPREFIX/drive_c/stand-in/msinfo32.exe"
@@ -156,8 +181,9 @@ xdotool windowfocus --sync "$about"
 keys alt+s
 check "System Info starts the viewer the registry names" wait_for 20 test -f "$viewer.started"
 wine reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /f >/dev/null 2>&1
-xdotool windowfocus --sync "$about"
-keys alt+s
+# This time with a click on the button.
+IFS=, read -r x y _ <<<"$(window_line "About Huemint" | cut -f4)"
+xdotool mousemove $((x + 284 + 40)) $((y + 269 + 11)) click 1
 # The message box has the application's title, beside the main window of that title.
 two_named_huemint() { [ "$(probe | awk -F'\t' '$1 == "Huemint"' | wc -l)" -eq 2 ]; }
 check "without the registry keys, System Info says it is unavailable" wait_for 20 two_named_huemint

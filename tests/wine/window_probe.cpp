@@ -1,7 +1,7 @@
 // A Win32 helper of the Wine tests, run beside the program in the same Wine session.
 //   window_probe windows   lists the visible top-level windows, one a line:
 //                          title<TAB>extended style in hex<TAB>title of the owner, or
-//                          "-"<TAB>the client area's top left on the screen, as x,y
+//                          "-"<TAB>the client area on the screen, as x,y,width,height
 //   window_probe idle      waits until it is killed, keeping the Wine session up, as a
 //                          Windows desktop always has other programs running
 
@@ -23,10 +23,13 @@ BOOL CALLBACK PrintWindow(HWND window, LPARAM) {
     if (IsWindowVisible(window)) {
         const HWND owner = GetWindow(window, GW_OWNER);
         const auto exStyle = static_cast<unsigned long>(GetWindowLongPtrA(window, GWL_EXSTYLE));
-        POINT client{0, 0};
-        ClientToScreen(window, &client);
-        std::printf("%s\t%08lx\t%s\t%ld,%ld\n", TitleOf(window).c_str(), exStyle,
-                    owner != nullptr ? TitleOf(owner).c_str() : "-", client.x, client.y);
+        RECT client{};
+        GetClientRect(window, &client);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        std::printf("%s\t%08lx\t%s\t%ld,%ld,%ld,%ld\n", TitleOf(window).c_str(), exStyle,
+                    owner != nullptr ? TitleOf(owner).c_str() : "-", origin.x, origin.y, client.right,
+                    client.bottom);
     }
     return TRUE;
 }
