@@ -2,8 +2,8 @@
 # Builds Huemint with warnings as errors and runs every test, once in the normal build
 # and once under AddressSanitizer and UndefinedBehaviorSanitizer; builds it with GCC at
 # -O3 and with clang, and checks that two builds of its package are the same bytes; then
-# runs the Windows code, cross-compiled, under Wine, and fuzzes the conversion rules for
-# a bounded number of inputs.
+# builds the Windows program and its installer and runs them under Wine, and fuzzes the
+# conversion rules for a bounded number of inputs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 
@@ -22,7 +22,9 @@ for preset in release clang; do
 done
 echo "== reproducible package"
 bash "$HUEMINT_ROOT/tests/packaging/reproducible_deb.sh" "$HUEMINT_ROOT"
-echo "== Windows code under Wine"
+echo "== Windows: Qt for Windows (built once, then cached), Huemint.exe, zip and installer"
+"$HUEMINT_ROOT/scripts/windows/build.sh"
+echo "== Windows: the code and the real program under Wine"
 "$HUEMINT_ROOT/scripts/wine-tests.sh"
 echo "== fuzz"
 "$HUEMINT_ROOT/fuzz/run.sh"
