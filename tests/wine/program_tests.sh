@@ -60,6 +60,7 @@ huemint_pid=
 start_huemint() {  # start_huemint [EXE]: starts it and waits for the main window
     wine "${1:-$exe}" >>"$work/huemint.log" 2>&1 &
     huemint_pid=$!
+    disown  # ended with the Wine session below, without a word from the shell
     main_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Huemint$' | head -n 1)
     [ -n "$main_window" ] && xdotool windowfocus --sync "$main_window" && sleep 0.5
 }
@@ -73,7 +74,7 @@ keys() {
     local key
     for key in "$@"; do
         case $key in
-            Tab | space | Escape | F[0-9] | alt+*) xdotool key "$key" ;;
+            Tab | space | Escape | Return | Left | Right | F[0-9] | alt+*) xdotool key "$key" ;;
             *) xdotool type --delay 60 "$key" ;;
         esac
         sleep 0.15
@@ -92,12 +93,14 @@ pixels() { import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- | od -An -v -t
 # The layout's client area, 277 x 311 pixels under the menu bar, framed 2 pixels wide in
 # RGB(0, 0, 153) around the desktop colour, as on Linux. Windows' client area of the
 # window holds the menu bar too: the layout's lies at its bottom.
-frame_in_place() {
-    local x y w h
+layout_origin() {  # sets x and y; fails unless the client area is 277 wide
+    local w h
     IFS=, read -r x y w h <<<"$(window_line Huemint | cut -f4)"
-    [ "$w" = 277 ] || return 1
-    y=$((y + h - 311))
-    local p
+    [ "$w" = 277 ] && y=$((y + h - 311))
+}
+frame_in_place() {
+    local x y p
+    layout_origin || return 1
     for p in "0 0" "1 150" "138 1" "276 310" "275 40" "100 309"; do
         set -- $p
         [ "$(echo $(pixels $((x + $1)) $((y + $2)) 1 1))" = "0 0 153" ] || return 1
@@ -123,6 +126,19 @@ check "the clipboard keeps #FF33AB after the program has ended" clipboard_is "#F
 start_huemint
 keys Tab Tab Tab Tab "#ff33ab" Tab space
 check "To RGB from the keyboard puts RGB(255,51,171) on the clipboard" wait_for 5 clipboard_is "RGB(255,51,171)"
+
+# --- picking a colour from the screen ---------------------------------------------------------
+# The frame's left edge is RGB(0, 0, 153); two pixels to its right lies the desktop colour.
+layout_origin
+xdotool key F3 && sleep 0.5 && xdotool mousemove "$x" $((y + 150)) && sleep 0.3 && xdotool click 1
+check "F3 and a click pick the pixel under the pointer" wait_for 5 clipboard_is "#000099"
+xdotool key F3 && sleep 0.5 && xdotool mousemove $((x + 1)) $((y + 150))
+keys Right Right Return
+check "the arrow keys move the pick by one pixel, Enter picks" wait_for 5 clipboard_is "#0C2238"
+xdotool key F3 && sleep 0.5 && xdotool mousemove "$x" $((y + 150)) && sleep 0.3 && xdotool click 3
+keys F3 Escape
+sleep 1
+check "a right click and Esc cancel the pick" clipboard_is "#0C2238"
 
 # --- windows in and out of the task bar -------------------------------------------------------
 # The help windows are plain unowned windows, which the task bar shows; the About box is
