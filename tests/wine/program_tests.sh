@@ -33,6 +33,23 @@ wait_for() {
     done
 }
 
+# --- the file ---------------------------------------------------------------------------------
+headers() { x86_64-w64-mingw32-objdump -p "$exe"; }
+gui_program() { grep -q 'Subsystem.*(Windows GUI)' <<<"$(headers)"; }
+check "Huemint.exe is a GUI program, which opens no console window" gui_program
+resources() { x86_64-w64-mingw32-windres -i "$exe" -J coff -O rc; }
+has_resources() {
+    local rc
+    rc=$(resources) && grep -q 'RT_GROUP_ICON' <<<"$rc" && grep -q '"FileVersion", "1.00"' <<<"$rc" &&
+        grep -q '"FileDescription", "HEX/DECIMAL Conversion Utility."' <<<"$rc"
+}
+check "Huemint.exe carries the icon and the version block" has_resources
+needs_no_dll() {  # beside the system's own, which every Windows has
+    local dlls
+    dlls=$(headers | grep 'DLL Name') && ! grep -qiE 'qt6|libstdc|libgcc|winpthread' <<<"$dlls"
+}
+check "Huemint.exe needs no DLL beside it" needs_no_dll
+
 # --- the display and the Wine session ----------------------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
