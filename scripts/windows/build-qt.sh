@@ -18,7 +18,7 @@ options=(
     -release -static -static-runtime -xplatform win32-g++ -qt-host-path /usr
     -nomake examples -nomake tests
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-dbus -no-opengl
-    -no-feature-printsupport -no-feature-concurrent -no-feature-testlib
+    -no-feature-printsupport -no-feature-concurrent
     -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3 -no-feature-vulkan
     -no-icu -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -qt-doubleconversion
