@@ -1,6 +1,6 @@
 #include "app/app_info.h"
 
-#include "platform/fonts.h"
+#include "platform/classic/fonts.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 #include "app/command_line.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
-#include "platform/fonts.h"
+#include "platform/classic/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "windows/main/frm_convert.h"

@@ -17,7 +17,7 @@ cxx=x86_64-w64-mingw32-g++-posix
 flags=(-std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Werror
        -static -I"$root")
 "$cxx" "${flags[@]}" -o "$out/wine_tests.exe" "$root/tests/wine/wine_tests.cpp" \
-    "$root/platform/registry_win.cpp" "$root/platform/shell_win.cpp" "$root/windows/info/sys_info.cpp" \
+    "$root/platform/windows/registry.cpp" "$root/platform/windows/shell.cpp" "$root/windows/info/sys_info.cpp" \
     -ladvapi32 -lshell32
 "$cxx" "${flags[@]}" -o "$out/started_program.exe" "$root/tests/wine/started_program.cpp"
 "$cxx" "${flags[@]}" -o "$out/window_probe.exe" "$root/tests/wine/window_probe.cpp"

@@ -6,8 +6,8 @@
 #include "tests/windows/window_fixture.h"
 
 #include "app/app_info.h"
-#include "platform/graphics.h"
-#include "platform/twips.h"
+#include "platform/classic/graphics.h"
+#include "platform/classic/twips.h"
 #include "tests/support/gui_test.h"
 
 #include <QBitmap>

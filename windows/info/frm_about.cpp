@@ -1,8 +1,8 @@
 #include "windows/info/frm_about.h"
 
-#include "platform/dialog_buttons.h"
+#include "platform/classic/dialog_buttons.h"
 #include "platform/task_bar.h"
-#include "platform/twips.h"
+#include "platform/classic/twips.h"
 #include "windows/info/sys_info.h"
 
 #include <QGuiApplication>

@@ -2,10 +2,10 @@
 
 #include "windows/info/frm_about.h"
 
-#include "platform/fonts.h"
-#include "platform/graphics.h"
-#include "platform/system_colors.h"
-#include "platform/twips.h"
+#include "platform/classic/fonts.h"
+#include "platform/classic/graphics.h"
+#include "platform/classic/system_colors.h"
+#include "platform/classic/twips.h"
 
 #include <QBitmap>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "windows/info/frm_how.h"
 
-#include "platform/system_colors.h"
-#include "platform/twips.h"
+#include "platform/classic/system_colors.h"
+#include "platform/classic/twips.h"
 #include "windows/info/help_window.h"
 
 #include <QLabel>

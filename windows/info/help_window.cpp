@@ -1,10 +1,10 @@
 #include "windows/info/help_window.h"
 
-#include "platform/dialog_buttons.h"
-#include "platform/fonts.h"
-#include "platform/graphics.h"
-#include "platform/system_colors.h"
-#include "platform/twips.h"
+#include "platform/classic/dialog_buttons.h"
+#include "platform/classic/fonts.h"
+#include "platform/classic/graphics.h"
+#include "platform/classic/system_colors.h"
+#include "platform/classic/twips.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "windows/main/frm_convert.h"
 
-#include "platform/fonts.h"
-#include "platform/graphics.h"
-#include "platform/scroll_bars.h"
-#include "platform/system_colors.h"
-#include "platform/twips.h"
+#include "platform/classic/fonts.h"
+#include "platform/classic/graphics.h"
+#include "platform/classic/scroll_bars.h"
+#include "platform/classic/system_colors.h"
+#include "platform/classic/twips.h"
 
 #include <QAction>
 #include <QLabel>

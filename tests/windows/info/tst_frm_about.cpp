@@ -2,9 +2,9 @@
 // and shell that record what was asked of them.
 
 #include "app/app_info.h"
-#include "platform/fonts.h"
-#include "platform/system_colors.h"
-#include "platform/twips.h"
+#include "platform/classic/fonts.h"
+#include "platform/classic/system_colors.h"
+#include "platform/classic/twips.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/recording_services.h"
 #include "windows/info/frm_about.h"

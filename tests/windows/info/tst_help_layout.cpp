@@ -4,10 +4,10 @@
 #include "help_fixture.h"
 
 #include "app/app_info.h"
-#include "platform/fonts.h"
-#include "platform/graphics.h"
-#include "platform/system_colors.h"
-#include "platform/twips.h"
+#include "platform/classic/fonts.h"
+#include "platform/classic/graphics.h"
+#include "platform/classic/system_colors.h"
+#include "platform/classic/twips.h"
 #include "tests/support/gui_test.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "main_window_fixture.h"
 
-#include "platform/graphics.h"
+#include "platform/classic/graphics.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/classic/fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

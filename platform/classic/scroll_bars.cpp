@@ -1,4 +1,4 @@
-#include "platform/scroll_bars.h"
+#include "platform/classic/scroll_bars.h"
 
 #include <QApplication>
 #include <QPointer>

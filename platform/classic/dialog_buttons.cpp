@@ -1,4 +1,4 @@
-#include "platform/dialog_buttons.h"
+#include "platform/classic/dialog_buttons.h"
 
 #include <QApplication>
 #include <QKeyEvent>

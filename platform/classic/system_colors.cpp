@@ -1,4 +1,4 @@
-#include "platform/system_colors.h"
+#include "platform/classic/system_colors.h"
 
 #ifdef _WIN32
 #include <windows.h>

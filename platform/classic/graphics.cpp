@@ -1,4 +1,4 @@
-#include "platform/graphics.h"
+#include "platform/classic/graphics.h"
 
 #include <QLabel>
 #include <QPainter>
