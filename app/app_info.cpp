@@ -30,14 +30,9 @@ void SetMetadata() {
 }
 
 void SetUp(QApplication& application) {
-    // The plugins the program uses came with the application object: platform, theme,
-    // style and input context. The icon loader finds the icon engines now, which icon
-    // themes of SVG images (GNOME's) need. After that no plugin folder is searched again:
-    // otherwise the first image read (the menu bar's overflow arrow) would load every
-    // image format plugin installed, to ask each whether it reads the file, a twentieth
-    // of the start.
-    QIcon::themeName();
-    QCoreApplication::setLibraryPaths({});
+    // The plugin folders stay open: Qt's Wayland platform loads its shell integration,
+    // decorations and buffer integration only when the first window is made, and input
+    // methods and image formats come as late.
     SetMetadata();
     application.setWindowIcon(ApplicationIcon());
     QApplication::setFont(platform::DefaultDialogFont());

@@ -1,5 +1,5 @@
-// What users add to Qt through plugins works after app::SetUp has closed the plugin
-// folders, as in a plain Qt program: a style plugin (Adwaita), SVG icons of the icon
+// What users add to Qt through plugins works after app::SetUp, as in a plain Qt
+// program: a style plugin (Adwaita), SVG icons of the icon
 // theme that GTK's settings name under the GTK platform theme, and input through a
 // platform input context (compose: a dead key and a letter make one character). The
 // program runs on an X display of its own (xvfb-run), as under a desktop.
