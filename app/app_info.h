@@ -21,8 +21,7 @@ QIcon ApplicationIcon();
 void SetMetadata();
 
 // The metadata, icon and default font on the application object, where the toolkit
-// and the platform look for them, and no further plugin loading; done once, before the
-// first window.
+// and the platform look for them; done once, before the first window.
 void SetUp(QApplication& application);
 
 }  // namespace huemint::app

@@ -1,5 +1,6 @@
 #include "app/app_info.h"
 #include "app/command_line.h"
+#include "app/toolkit_start.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/classic/fonts.h"
@@ -14,8 +15,8 @@ int main(int argc, char* argv[]) {
         return *exitStatus;
     }
     huemint::platform::ChooseTextRenderer();
-    QApplication application(argc, argv);
-    huemint::app::SetUp(application);
+    const std::unique_ptr<QApplication> application = huemint::app::StartToolkit(argc, argv);
+    huemint::app::SetUp(*application);
 
     huemint::platform::QtMessageBoxes messageBoxes(QString::fromLatin1(huemint::app::Title));
     huemint::platform::QtClipboard clipboard;

@@ -1,0 +1,54 @@
+#include "app/toolkit_start.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace huemint::app {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+// Touched only on the GUI thread while the application object is made.
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+QString programName;
+
+// Qt's only fatal message while it starts is that no platform plugin could start. The
+// warnings before it tell of each platform tried; they are held back, so that where one
+// of them starts the user sees them as before, and where none does, the one line.
+void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const QString line = programName + QStringLiteral(
+                                               ": cannot open a window: Qt has no platform for this session "
+                                               "(WAYLAND_DISPLAY or DISPLAY); on Wayland, install qt6-wayland\n");
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(kNoWindowSystem);  // the toolkit is half made: nothing of it may run down
+    }
+    heldMessages.push_back({type, QString::fromUtf8(context.category), text});
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartToolkit(int& argc, char* argv[]) {
+    programName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("huemint");
+    previousHandler = qInstallMessageHandler(HoldOrEnd);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+        const QByteArray category = message.category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    return application;
+}
+
+}  // namespace huemint::app
