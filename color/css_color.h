@@ -15,6 +15,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace huemint::color {
 
@@ -50,6 +51,11 @@ std::string FormatCssRgb(Rgb rgb);              // "rgb(255 51 171)"
 std::string FormatCssRgbWithCommas(Rgb rgb);    // "rgb(255, 51, 171)"
 std::string FormatHsl(Rgb rgb);                 // "hsl(325 100% 60%)"
 std::string FormatOklch(Rgb rgb);               // "oklch(67.66% 0.254 350.6)"
+
+// Copy As has no conversion to go back to when another program holds the clipboard.
+inline constexpr std::string_view CopyAsBusyMessage =
+    "Another program is holding the clipboard.\r\n"
+    "Choose the color in Copy As again to copy it.";
 
 // Every form the Copy As menu offers, in its order, To HEX's own form first.
 std::array<std::string, 6> CopyAsTexts(Rgb rgb);

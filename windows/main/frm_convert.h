@@ -50,6 +50,8 @@ public:
     // Picking a colour off the screen: F3, or the swatch's context menu.
     void mnuPickFromScreen_Click();
     void txtColor_ContextMenu(const QPoint& position);
+    // Copy As in the swatch's context menu: `text` is the item's own.
+    void mnuCopyAs_Click(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +60,7 @@ private:
     void CreateControls(QWidget* client);
     void CreateMenus();
     void CreatePicking();
+    void CreateSwatchMenu();
     void Form_Load();
 
     void ComponentKeyUp(QLineEdit* box, QScrollBar* bar);
