@@ -231,7 +231,8 @@ private slots:
         QVERIFY(recording_.messageBoxes.shown.isEmpty());
     }
 
-    // The swatch's context menu has Pick From Screen below the text box's own items.
+    // The swatch's context menu has Pick From Screen below the text box's own items,
+    // then Copy As.
     void swatchContextMenuStartsAPick() {
         QLineEdit* swatch = Box("txtColor");
         const QPoint onSwatch = swatch->mapToGlobal(swatch->rect().center()) * Ratio();
@@ -240,10 +241,12 @@ private slots:
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         const QList<QAction*> actions = menu->actions();
-        QVERIFY(actions.size() > 2);
-        QCOMPARE(actions.last()->text(), QStringLiteral("Pick From Screen"));
-        QTRY_VERIFY(menu->isVisible() && !menu->actionGeometry(actions.last()).isEmpty());
-        const QPoint onItem = menu->mapToGlobal(menu->actionGeometry(actions.last()).center()) * Ratio();
+        QVERIFY(actions.size() > 3);
+        QAction* pick = actions[actions.size() - 2];
+        QCOMPARE(pick->text(), QStringLiteral("Pick From Screen"));
+        QCOMPARE(actions.last()->text(), QStringLiteral("Copy As"));
+        QTRY_VERIFY(menu->isVisible() && !menu->actionGeometry(pick).isEmpty());
+        const QPoint onItem = menu->mapToGlobal(menu->actionGeometry(pick).center()) * Ratio();
         QVERIFY(client_.MovePointer(onItem.x(), onItem.y()));
         QVERIFY(client_.Click(1));
         QTRY_VERIFY(Magnifier() && Magnifier()->isVisible());
