@@ -61,6 +61,7 @@ private:
     void CreateMenus();
     void CreatePicking();
     void CreateSwatchMenu();
+    void BuildSwatchMenu();
     void Form_Load();
 
     void ComponentKeyUp(QLineEdit* box, QScrollBar* bar);
@@ -107,6 +108,8 @@ private:
     QMenu* mnuAbout = nullptr;
     QAction* mnuAboutHuemint = nullptr;
     QAction* mnuPickFromScreen = nullptr;  // in the swatch's context menu only, and F3
+    QMenu* mnuSwatch = nullptr;            // the swatch's context menu, made at its first open
+    QMenu* mnuCopyAs = nullptr;
 };
 
 }  // namespace huemint::windows

@@ -6,8 +6,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QTest>
+
+#include <memory>
 
 using namespace huemint;
 
@@ -133,20 +136,75 @@ private slots:
         QCOMPARE(f->recording.clipboard.written, QStringList{kForms[item]});
     }
 
-    // The menu is made when it opens, for the colour the swatch shows then.
+    // The menu is kept from one open to the next; each open lists the colour shown then.
     void listsTheColorShownNow() {
+        QMenu* menu = RightClickSwatch();
+        QVERIFY(menu);
+        menu->close();
         QTest::mouseClick(f->button("cmdToRGB"), Qt::LeftButton);  // #FF33AB back: unchanged
         f->box("txtHex")->selectAll();
         QTest::keyClicks(f->box("txtHex"), "#000000");
         QTest::mouseClick(f->button("cmdToRGB"), Qt::LeftButton);
-        QMenu* menu = RightClickSwatch();
-        QVERIFY(menu);
+        QCOMPARE(RightClickSwatch(), menu);
         QStringList texts;
         for (const QAction* action : ActionNamed(menu, "Copy As")->menu()->actions()) {
             texts << action->text();
         }
         QCOMPARE(texts, (QStringList{"#000000", "#000000", "rgb(0 0 0)", "rgb(0, 0, 0)", "hsl(0 0% 0%)",
                                      "oklch(0.00% 0.000 0.0)"}));
+    }
+
+    // The text box's own items of the kept menu, at an open after one in another state,
+    // are those of the menu QLineEdit makes at that moment: texts, icons, states.
+    void editItemsAsTheTextBoxMakesThem_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("undone");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("empty, empty clipboard") << "" << "" << false << 0 << 0 << "";
+        QTest::newRow("text, nothing selected") << "abc" << "" << false << 0 << 0 << "x";
+        QTest::newRow("part selected") << "abc" << "" << false << 1 << 1 << "";
+        QTest::newRow("typed, all selected") << "" << "ab" << false << 0 << 2 << "x";
+        QTest::newRow("typed, then undone") << "a" << "b" << true << 0 << 0 << "x";
+    }
+    void editItemsAsTheTextBoxMakesThem() {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(bool, undone);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, clipboard);
+        QLineEdit* swatch = f->box("txtColor");
+        // Before: undo, cut, copy, paste and delete on; redo and select all off.
+        swatch->setText("before");
+        QTest::keyClicks(swatch, "!");
+        swatch->selectAll();
+        QGuiApplication::clipboard()->setText("before");
+        QMenu* menu = RightClickSwatch();
+        QVERIFY(menu);
+        menu->close();
+
+        swatch->setText(text);
+        QTest::keyClicks(swatch, typed);
+        if (undone) {
+            QTest::keyClick(swatch, Qt::Key_Z, Qt::ControlModifier);
+        }
+        swatch->setSelection(selectionStart, selectionLength);
+        QGuiApplication::clipboard()->setText(clipboard);
+        QCOMPARE(RightClickSwatch(), menu);
+        const std::unique_ptr<QMenu> fresh(swatch->createStandardContextMenu());
+        const QList<QAction*> made = fresh->actions();
+        const QList<QAction*> kept = menu->actions();
+        QVERIFY(kept.size() > made.size());
+        for (qsizetype i = 0; i < made.size(); ++i) {
+            const QString item = made[i]->text();
+            QCOMPARE(kept[i]->text(), item);
+            QCOMPARE(kept[i]->isSeparator(), made[i]->isSeparator());
+            QCOMPARE(kept[i]->icon().isNull(), made[i]->icon().isNull());
+            QVERIFY2(kept[i]->isEnabled() == made[i]->isEnabled(), qPrintable(item));
+        }
     }
 
     // Another program holding the clipboard: a message, and the menu can be used again.
