@@ -113,7 +113,7 @@ $(sed 's/^/- /' <<<"$picks")
 
 From the right button's press on the swatch to the Copy As submenu shown, through a
 click on Copy As, on the same Xvfb (\`huemint-bench-menu --opens 200\`, in the same
-command):
+command); between opens the menus are closed and unmapped by the server:
 
 $(sed 's/^/- /' <<<"$menus")
 END

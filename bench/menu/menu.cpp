@@ -1,8 +1,9 @@
 // huemint-bench-menu [--opens N]: time to open the swatch's context menu with its Copy As
 // submenu on the real main window, from the right mouse button's press on the swatch to
-// the submenu shown, through a click on Copy As. Runs on any platform; bench/run.sh runs
-// it on its Xvfb (QT_QPA_PLATFORM=xcb), where each menu is a real X window. Fails when the
-// submenu does not list the swatch's colour.
+// the submenu shown, through a click on Copy As; between opens it waits until the server
+// has hidden both menus, so that each open maps them again. Runs on any platform;
+// bench/run.sh runs it on its Xvfb (QT_QPA_PLATFORM=xcb), where each menu is a real X
+// window. Fails when the submenu does not list the swatch's colour.
 
 #include "app/app_info.h"
 #include "platform/clipboard.h"
@@ -13,10 +14,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -75,7 +78,16 @@ double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QString& expectedFi
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
-    QCoreApplication::processEvents();
+    // Until the server has unmapped both: a menu kept for the next open must not count
+    // as shown there before the server maps it again.
+    const auto unmapped = [](const QPointer<QMenu>& shown) {
+        return shown.isNull() || shown->windowHandle() == nullptr || !shown->windowHandle()->isExposed();
+    };
+    if (!Spin([menus = std::array{QPointer(menu), QPointer(submenu)}, unmapped] {
+            return std::all_of(menus.begin(), menus.end(), unmapped);
+        })) {
+        return -1;
+    }
     return listed ? ms : -1;
 }
 
