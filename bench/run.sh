@@ -38,7 +38,7 @@ if [ "$install_peers" = yes ]; then
     ensure_packages "${PEERS[@]%%:*}"
 fi
 build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
-    huemint-bench-pick
+    huemint-bench-pick huemint-bench-menu
 build="$HUEMINT_ROOT/build/bench"
 
 programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
@@ -74,6 +74,8 @@ clicks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_P
              "$build/bench/huemint-bench-click" --clicks 1000)
 picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
             "$build/bench/huemint-bench-pick" --moves 1000)
+menus=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+            "$build/bench/huemint-bench-menu" --opens 200)
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 peers=$(IFS=,; echo "${versions[*]:-none installed}" | sed 's/,/, /g')
@@ -106,5 +108,13 @@ The magnifier following the pointer on the same Xvfb, from the pointer's move to
 of the repaint (\`huemint-bench-pick --moves 1000\`, in the same command):
 
 $(sed 's/^/- /' <<<"$picks")
+
+## The swatch's context menu
+
+From the right button's press on the swatch to the Copy As submenu shown, through a
+click on Copy As, on the same Xvfb (\`huemint-bench-menu --opens 200\`, in the same
+command); between opens the menus are closed and unmapped by the server:
+
+$(sed 's/^/- /' <<<"$menus")
 END
 cat "$results"

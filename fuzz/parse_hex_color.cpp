@@ -1,11 +1,15 @@
 // ParseHexColor: which entries it accepts, which rejection the others get, and that an
-// accepted colour formats back to the entry's digits.
+// accepted colour formats back to the entry's digits; then the Copy As texts of that
+// colour: the same digits in lower case, the components in rgb(), and hsl() and oklch()
+// within their ranges, a grey with hue 0.
 
+#include "color/css_color.h"
 #include "color/hex_color.h"
 #include "fuzz/fuzz_input.h"
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <variant>
 
 using namespace huemint::color;
@@ -19,6 +23,32 @@ bool IsHexDigit(char16_t c) {
 
 char ToUpperAscii(char16_t c) {
     return static_cast<char>(c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c);
+}
+
+char ToLowerAscii(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+
+void CheckCopyAsTexts(Rgb rgb, const std::string& upperHex, std::u16string_view entry) {
+    const auto texts = CopyAsTexts(rgb);
+    Require(texts[0] == upperHex, "Copy As lists To HEX's own text first", entry);
+    std::string lower;
+    std::transform(upperHex.begin(), upperHex.end(), std::back_inserter(lower), ToLowerAscii);
+    Require(texts[1] == lower, "Copy As lists the same digits in lower case", entry);
+    const std::string components = std::to_string(rgb.red) + " " + std::to_string(rgb.green) + " " +
+                                   std::to_string(rgb.blue);
+    Require(texts[2] == "rgb(" + components + ")", "rgb() lists the components with blanks", entry);
+    const bool grey = rgb.red == rgb.green && rgb.green == rgb.blue;
+    const RoundedHsl hsl = ToRoundedHsl(rgb);
+    Require(hsl.hue >= 0 && hsl.hue < 360 && hsl.saturation >= 0 && hsl.saturation <= 100 && hsl.lightness >= 0 &&
+                hsl.lightness <= 100,
+            "hsl() is within 0..359 degrees and 0..100 percent", entry);
+    Require(hsl.saturation != 0 || hsl.hue == 0, "hsl() without saturation has hue 0", entry);
+    Require(!grey || hsl.saturation == 0, "a grey has no saturation", entry);
+    const RoundedOklch lch = ToRoundedOklch(rgb);
+    Require(lch.lightness >= 0 && lch.lightness <= 10000 && lch.chroma >= 0 && lch.chroma <= 400 && lch.hue >= 0 &&
+                lch.hue < 3600,
+            "oklch() is within 0..100%, chroma 0..0.4 and 0..359.9 degrees", entry);
+    Require(lch.chroma != 0 || lch.hue == 0, "oklch() without chroma has hue 0", entry);
+    Require(!grey || lch.chroma == 0, "a grey has no chroma", entry);
 }
 
 bool IsRejection(const std::variant<Rgb, HexRejection>& parsed, HexRejection rejection) {
@@ -51,5 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::transform(body.begin(), body.end(), std::back_inserter(expected), ToUpperAscii);
     Require(FormatHexColor(rgb.red, rgb.green, rgb.blue) == expected,
             "a parsed colour formats back to the same digits in upper case", entry);
+    CheckCopyAsTexts(rgb, expected, entry);
     return 0;
 }

@@ -35,7 +35,7 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() { app::SetUp(*qApp); }
 
-    // Names as spoken: the boxes by what they hold, the buttons by their captions
+    // Names as spoken: the boxes and their bars by what they hold, the buttons by their captions
     // without the access key's ampersand.
     void names_data() {
         QTest::addColumn<QString>("window");
@@ -48,6 +48,9 @@ private slots:
         row("frmConvert", "txtRgbRed", "Red", QAccessible::EditableText);
         row("frmConvert", "txtRgbGreen", "Green", QAccessible::EditableText);
         row("frmConvert", "txtRgbBlue", "Blue", QAccessible::EditableText);
+        row("frmConvert", "HScroll1", "Red", QAccessible::ScrollBar);
+        row("frmConvert", "HScroll2", "Green", QAccessible::ScrollBar);
+        row("frmConvert", "HScroll3", "Blue", QAccessible::ScrollBar);
         row("frmConvert", "txtHex", "Hex", QAccessible::EditableText);
         row("frmConvert", "txtColor", "Color", QAccessible::EditableText);
         row("frmConvert", "cmdToHEX", "To HEX", QAccessible::Button);

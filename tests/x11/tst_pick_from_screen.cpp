@@ -1,7 +1,8 @@
 // Picking a colour off the screen on a real X server: a virtual display of two monitors
 // side by side, its background painted so that every pixel has a colour of its own. The
 // pointer moves, clicks and keys come through XTEST, as a user's do; CTest runs this at
-// scale factors 1, 1.5 and 2. Positions are device pixels of the X screen.
+// scale factors 1, 1.5 and 2. Positions are device pixels of the X screen. Also the
+// swatch's menu opened with the Menu key, which only the platform turns into a menu.
 
 #include "platform/clipboard.h"
 #include "tests/support/gui_test.h"
@@ -36,6 +37,7 @@ constexpr xcb_keysym_t kRight = 0xFF53;
 constexpr xcb_keysym_t kDown = 0xFF54;
 constexpr xcb_keysym_t kReturn = 0xFF0D;
 constexpr xcb_keysym_t kEscape = 0xFF1B;
+constexpr xcb_keysym_t kMenu = 0xFF67;
 
 QString PatternHex(int x, int y) {
     return QStringLiteral("#%1").arg(test::XClient::PatternColor(x, y), 6, 16, QLatin1Char('0')).toUpper();
@@ -231,7 +233,8 @@ private slots:
         QVERIFY(recording_.messageBoxes.shown.isEmpty());
     }
 
-    // The swatch's context menu has Pick From Screen below the text box's own items.
+    // The swatch's context menu has Pick From Screen below the text box's own items,
+    // then Copy As.
     void swatchContextMenuStartsAPick() {
         QLineEdit* swatch = Box("txtColor");
         const QPoint onSwatch = swatch->mapToGlobal(swatch->rect().center()) * Ratio();
@@ -240,16 +243,53 @@ private slots:
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         const QList<QAction*> actions = menu->actions();
-        QVERIFY(actions.size() > 2);
-        QCOMPARE(actions.last()->text(), QStringLiteral("Pick From Screen"));
-        QTRY_VERIFY(menu->isVisible() && !menu->actionGeometry(actions.last()).isEmpty());
-        const QPoint onItem = menu->mapToGlobal(menu->actionGeometry(actions.last()).center()) * Ratio();
+        QVERIFY(actions.size() > 3);
+        QAction* pick = actions[actions.size() - 2];
+        QCOMPARE(pick->text(), QStringLiteral("Pick From Screen"));
+        QCOMPARE(actions.last()->text(), QStringLiteral("Copy As"));
+        QTRY_VERIFY(menu->isVisible() && !menu->actionGeometry(pick).isEmpty());
+        const QPoint onItem = menu->mapToGlobal(menu->actionGeometry(pick).center()) * Ratio();
         QVERIFY(client_.MovePointer(onItem.x(), onItem.y()));
         QVERIFY(client_.Click(1));
         QTRY_VERIFY(Magnifier() && Magnifier()->isVisible());
         QVERIFY(PointAt(1500, 650));
         QVERIFY(client_.Click(1));
         VerifyPicked(1500, 650);
+    }
+
+    // The Menu key, which the toolkit turns into a context menu on X11, in the swatch once
+    // clicked into: Up reaches Copy As, Right opens it at its first form, Enter copies.
+    void menuKeyOpensCopyAs_data() {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QByteArray>("copied");
+        QTest::newRow("first form") << 0 << QByteArray("#000040");
+        QTest::newRow("last form") << 5 << QByteArray("oklch(16.79% 0.116 264.1)");
+    }
+
+    void menuKeyOpensCopyAs() {
+        QFETCH(int, downs);
+        QFETCH(QByteArray, copied);
+        QLineEdit* swatch = Box("txtColor");
+        const QPoint onSwatch = swatch->mapToGlobal(swatch->rect().center()) * Ratio();
+        QVERIFY(client_.MovePointer(onSwatch.x(), onSwatch.y()));
+        QVERIFY(client_.Click(1));
+        QTRY_VERIFY(swatch->hasFocus());
+        QVERIFY(client_.PressKey(kMenu));
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(client_.PressKey(kUp));
+        QTRY_VERIFY(menu->activeAction() && menu->activeAction()->text() == QStringLiteral("Copy As"));
+        QMenu* copyAs = menu->activeAction()->menu();
+        QVERIFY(client_.PressKey(kRight));
+        QTRY_VERIFY(copyAs->isVisible() && copyAs->activeAction() == copyAs->actions().first());
+        for (int i = 0; i < downs; ++i) {
+            QVERIFY(client_.PressKey(kDown));
+        }
+        QTRY_COMPARE(copyAs->activeAction(), copyAs->actions()[downs]);
+        QVERIFY(client_.PressKey(kReturn));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(Paste(), copied);
     }
 };
 

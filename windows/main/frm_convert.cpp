@@ -58,6 +58,7 @@ frmConvert::frmConvert(platform::Services& services)
     CreateControls(client_);
     CreateMenus();
     CreatePicking();
+    CreateSwatchMenu();
     new platform::DialogButtons(this, cmdClip, cmdClip);
 
     for (QLineEdit* box : {txtRgbRed, txtRgbGreen, txtRgbBlue}) {

@@ -50,6 +50,8 @@ public:
     // Picking a colour off the screen: F3, or the swatch's context menu.
     void mnuPickFromScreen_Click();
     void txtColor_ContextMenu(const QPoint& position);
+    // Copy As in the swatch's context menu: `text` is the item's own.
+    void mnuCopyAs_Click(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +60,8 @@ private:
     void CreateControls(QWidget* client);
     void CreateMenus();
     void CreatePicking();
+    void CreateSwatchMenu();
+    void BuildSwatchMenu();
     void Form_Load();
 
     void ComponentKeyUp(QLineEdit* box, QScrollBar* bar);
@@ -104,6 +108,8 @@ private:
     QMenu* mnuAbout = nullptr;
     QAction* mnuAboutHuemint = nullptr;
     QAction* mnuPickFromScreen = nullptr;  // in the swatch's context menu only, and F3
+    QMenu* mnuSwatch = nullptr;            // the swatch's context menu, made at its first open
+    QMenu* mnuCopyAs = nullptr;
 };
 
 }  // namespace huemint::windows

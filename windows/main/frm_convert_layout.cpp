@@ -79,14 +79,17 @@ void frmConvert::CreateControls(QWidget* client) {
     txtRgbRed = MakeTextBox(client, "txtRgbRed", TwipsRect(720, 1320, 615, 285), "0", kComponentMaxLength);
     txtRgbRed->setAccessibleName("Red");
     HScroll1 = MakeComponentBar(client, "HScroll1", TwipsRect(480, 1320, 1095, 255));
+    HScroll1->setAccessibleName("Red");  // as its box, so a screen reader tells the three apart
     Label2 = MakeLabel(client, "Label2", TwipsRect(720, 1800, 615, 255), "GREEN", system_color::WindowText);
     txtRgbGreen = MakeTextBox(client, "txtRgbGreen", TwipsRect(720, 2040, 615, 285), "0", kComponentMaxLength);
     txtRgbGreen->setAccessibleName("Green");
     HScroll2 = MakeComponentBar(client, "HScroll2", TwipsRect(480, 2040, 1095, 255));
+    HScroll2->setAccessibleName("Green");
     Label3 = MakeLabel(client, "Label3", TwipsRect(720, 2520, 615, 255), "BLUE", system_color::WindowText);
     txtRgbBlue = MakeTextBox(client, "txtRgbBlue", TwipsRect(720, 2760, 615, 285), "0", kComponentMaxLength);
     txtRgbBlue->setAccessibleName("Blue");
     HScroll3 = MakeComponentBar(client, "HScroll3", TwipsRect(480, 2760, 1095, 255));
+    HScroll3->setAccessibleName("Blue");
     Shape1 = MakeShape(client, "Shape1", TwipsRect(240, 240, 1575, 3015));
     Label4 = MakeHeading(client, "Label4", TwipsRect(2520, 360, 975, 375), "HEX");
     txtHex = MakeTextBox(client, "txtHex", TwipsRect(2400, 840, 1215, 285), "#000000", kHexMaxLength);

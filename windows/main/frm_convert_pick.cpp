@@ -1,4 +1,5 @@
-// Picking a colour from the screen into the main window: F3 or the swatch's context menu.
+// Picking a colour from the screen into the main window: F3 or the swatch's context menu
+// (frm_convert_swatch_menu.cpp).
 // Where the screen can be read, the magnifier frmPick picks; elsewhere the desktop portal.
 // The picked colour is written as a conversion writes it.
 
@@ -13,7 +14,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 
 namespace huemint::windows {
 namespace {
@@ -30,19 +30,6 @@ void frmConvert::CreatePicking() {
     mnuPickFromScreen->setShortcut(QKeySequence(Qt::Key_F3));
     connect(mnuPickFromScreen, &QAction::triggered, this, &frmConvert::mnuPickFromScreen_Click);
     addAction(mnuPickFromScreen);
-
-    txtColor->setToolTip("Pick From Screen: F3, or right-click here");
-    txtColor->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(txtColor, &QLineEdit::customContextMenuRequested, this, &frmConvert::txtColor_ContextMenu);
-}
-
-// The text box's own menu, and picking below it.
-void frmConvert::txtColor_ContextMenu(const QPoint& position) {
-    QMenu* menu = txtColor->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addSeparator();
-    menu->addAction(mnuPickFromScreen);
-    menu->popup(txtColor->mapToGlobal(position));
 }
 
 void frmConvert::mnuPickFromScreen_Click() {

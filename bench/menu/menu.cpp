@@ -1,0 +1,138 @@
+// huemint-bench-menu [--opens N]: time to open the swatch's context menu with its Copy As
+// submenu on the real main window, from the right mouse button's press on the swatch to
+// the submenu shown, through a click on Copy As; between opens it waits until the server
+// has hidden both menus, so that each open maps them again. Runs on any platform;
+// bench/run.sh runs it on its Xvfb (QT_QPA_PLATFORM=xcb), where each menu is a real X
+// window. Fails when the submenu does not list the swatch's colour.
+
+#include "app/app_info.h"
+#include "platform/clipboard.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "windows/main/frm_convert.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace huemint;
+
+constexpr int kDefaultOpens = 200;
+
+int OpensAsked(const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--opens"));
+    return option >= 0 && option + 1 < arguments.size() ? arguments[option + 1].toInt() : kDefaultOpens;
+}
+
+// Handles events until `ready` holds; no sleeping, so the time is the program's.
+template <typename Ready>
+bool Spin(Ready ready) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+QMenu* ActivePopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+bool Shown(const QMenu* menu) {
+    return menu->isVisible() && menu->windowHandle() != nullptr && menu->windowHandle()->isExposed();
+}
+
+// One open: the time in milliseconds, or a negative number when it went wrong.
+double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QString& expectedFirst) {
+    QCoreApplication::processEvents();
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, swatch->mapTo(window, swatch->rect().center()));
+    QMenu* menu = nullptr;
+    if (!Spin([&menu] { return (menu = ActivePopup()) != nullptr && Shown(menu); })) {
+        return -1;
+    }
+    QAction* copyAs = menu->actions().last();
+    QMenu* submenu = copyAs->menu();
+    if (submenu == nullptr) {
+        return -1;
+    }
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(copyAs).center());
+    if (!Spin([submenu] { return Shown(submenu); })) {
+        return -1;
+    }
+    QCoreApplication::processEvents();  // its first paint
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const bool listed = submenu->actions().size() == 6 && submenu->actions().first()->text() == expectedFirst;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    // Until the server has unmapped both: a menu kept for the next open must not count
+    // as shown there before the server maps it again.
+    const auto unmapped = [](const QPointer<QMenu>& shown) {
+        return shown.isNull() || shown->windowHandle() == nullptr || !shown->windowHandle()->isExposed();
+    };
+    if (!Spin([menus = std::array{QPointer(menu), QPointer(submenu)}, unmapped] {
+            return std::all_of(menus.begin(), menus.end(), unmapped);
+        })) {
+        return -1;
+    }
+    return listed ? ms : -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    app::SetUp(application);
+    const int opens = OpensAsked(QApplication::arguments());
+    if (opens < 2) {
+        std::fprintf(stderr, "usage: huemint-bench-menu [--opens N], N at least 2\n");
+        return 2;
+    }
+
+    platform::QtMessageBoxes messageBoxes(QString::fromLatin1(app::Title));
+    platform::QtClipboard clipboard;
+    platform::SystemRegistry registry;
+    platform::SystemShell shell;
+    platform::Services services{messageBoxes, clipboard, registry, shell};
+    windows::frmConvert window(services);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "huemint-bench-menu: the main window did not show\n");
+        return 1;
+    }
+    auto* const swatch = window.findChild<QLineEdit*>(QStringLiteral("txtColor"));
+    const QString expectedFirst = swatch->palette().color(swatch->backgroundRole()).name().toUpper();
+
+    std::vector<double> times;
+    for (int i = 0; i < opens; ++i) {
+        const double ms = TimedOpenMs(&window, swatch, expectedFirst);
+        if (ms < 0) {
+            std::fprintf(stderr, "huemint-bench-menu: open %d did not show Copy As with the swatch's colour\n", i + 1);
+            return 1;
+        }
+        times.push_back(ms);
+    }
+    const double first = times.front();
+    std::vector<double> later(times.begin() + 1, times.end());
+    std::sort(later.begin(), later.end());
+    const auto at = [&later](double share) {
+        return later[static_cast<std::size_t>(share * static_cast<double>(later.size() - 1))];
+    };
+    std::printf("Context menu with Copy As: %.2f ms per open after the first (median of %zu; 90th percentile %.2f, "
+                "slowest %.2f); the first %.2f ms\n",
+                at(0.5), later.size(), at(0.9), later.back(), first);
+    return 0;
+}

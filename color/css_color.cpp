@@ -1,0 +1,157 @@
+#include "color/css_color.h"
+
+#include "color/component_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace huemint::color {
+namespace {
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+using Vector = std::array<double, 3>;
+
+// CSS Color 4's conversion code: linear sRGB to CIE XYZ (D65) from the primaries'
+// exact chromaticities, then XYZ to LMS and cube-rooted LMS to OKLab.
+constexpr Matrix kLinearSrgbToXyz = {{
+    {506752.0 / 1228815.0, 87881.0 / 245763.0, 12673.0 / 70218.0},
+    {87098.0 / 409605.0, 175762.0 / 245763.0, 12673.0 / 175545.0},
+    {7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0},
+}};
+constexpr Matrix kXyzToLms = {{
+    {0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
+    {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
+    {0.0481771893596242, 0.2642395317527308, 0.6335478284694309},
+}};
+constexpr Matrix kLmsToOklab = {{
+    {0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
+    {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
+    {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
+}};
+
+Vector Multiply(const Matrix& m, const Vector& v) {
+    Vector product{};
+    for (std::size_t row = 0; row < 3; ++row) {
+        product[row] = m[row][0] * v[0] + m[row][1] * v[1] + m[row][2] * v[2];
+    }
+    return product;
+}
+
+// The sRGB transfer function undone, for each of the 256 component values.
+const std::array<double, 256>& LinearComponents() {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> linear{};
+        for (std::size_t i = 0; i < linear.size(); ++i) {
+            const double encoded = static_cast<double>(i) / 255.0;
+            linear[i] = encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return table;
+}
+
+// numerator / denominator, both positive, to the nearest whole number, ties up.
+int RoundedQuotient(int numerator, int denominator) { return (2 * numerator + denominator) / (2 * denominator); }
+
+int RoundedUnits(double value, double unitsPerOne) { return static_cast<int>(std::lround(value * unitsPerOne)); }
+
+std::string Printed(const char* format, auto... values) {
+    std::array<char, 96> text{};  // room for any int, as the compiler checks
+    std::snprintf(text.data(), text.size(), format, values...);
+    return text.data();
+}
+
+}  // namespace
+
+RoundedHsl ToRoundedHsl(Rgb rgb) {
+    const int red = rgb.red;
+    const int green = rgb.green;
+    const int blue = rgb.blue;
+    const int max = std::max({red, green, blue});
+    const int min = std::min({red, green, blue});
+    const int sum = max + min;
+    const int delta = max - min;
+    // Lightness is sum / 510; in whole percents 100 * sum / 510.
+    RoundedHsl hsl{0, 0, RoundedQuotient(100 * sum, 510)};
+    if (delta == 0) {
+        return hsl;
+    }
+    hsl.saturation = RoundedQuotient(100 * delta, std::min(sum, 510 - sum));
+    if (hsl.saturation == 0) {
+        return hsl;
+    }
+    // Sixths of the circle, times delta, always positive: the hue is 60 * sixths / delta.
+    int sixths = 0;
+    if (max == red) {
+        sixths = green - blue + (green < blue ? 6 * delta : 0);
+    } else if (max == green) {
+        sixths = blue - red + 2 * delta;
+    } else {
+        sixths = red - green + 4 * delta;
+    }
+    hsl.hue = RoundedQuotient(60 * sixths, delta) % 360;
+    return hsl;
+}
+
+Oklab ToOklab(Rgb rgb) {
+    const auto& linear = LinearComponents();
+    const Vector xyz = Multiply(kLinearSrgbToXyz, {linear[rgb.red], linear[rgb.green], linear[rgb.blue]});
+    Vector lms = Multiply(kXyzToLms, xyz);
+    for (double& response : lms) {
+        response = std::cbrt(response);
+    }
+    const Vector lab = Multiply(kLmsToOklab, lms);
+    return {lab[0], lab[1], lab[2]};
+}
+
+RoundedOklch ToRoundedOklch(Rgb rgb) {
+    const Oklab lab = ToOklab(rgb);
+    RoundedOklch lch{RoundedUnits(lab.lightness, 10000.0), RoundedUnits(std::hypot(lab.a, lab.b), 1000.0), 0};
+    if (lch.chroma == 0) {
+        return lch;
+    }
+    double degrees = std::atan2(lab.b, lab.a) * 180.0 / std::numbers::pi;
+    if (degrees < 0) {
+        degrees += 360.0;
+    }
+    lch.hue = RoundedUnits(degrees, 10.0) % 3600;
+    return lch;
+}
+
+std::string FormatLowerHexColor(Rgb rgb) {
+    return Printed("#%02x%02x%02x", unsigned{rgb.red}, unsigned{rgb.green}, unsigned{rgb.blue});
+}
+
+std::string FormatCssRgb(Rgb rgb) {
+    return "rgb(" + FormatPlainDecimal(rgb.red) + " " + FormatPlainDecimal(rgb.green) + " " +
+           FormatPlainDecimal(rgb.blue) + ")";
+}
+
+std::string FormatCssRgbWithCommas(Rgb rgb) {
+    return "rgb(" + FormatPlainDecimal(rgb.red) + ", " + FormatPlainDecimal(rgb.green) + ", " +
+           FormatPlainDecimal(rgb.blue) + ")";
+}
+
+std::string FormatHsl(Rgb rgb) {
+    const RoundedHsl hsl = ToRoundedHsl(rgb);
+    return Printed("hsl(%d %d%% %d%%)", hsl.hue, hsl.saturation, hsl.lightness);
+}
+
+std::string FormatOklch(Rgb rgb) {
+    const RoundedOklch lch = ToRoundedOklch(rgb);
+    return Printed("oklch(%d.%02d%% %d.%03d %d.%d)", lch.lightness / 100, lch.lightness % 100, lch.chroma / 1000,
+                   lch.chroma % 1000, lch.hue / 10, lch.hue % 10);
+}
+
+std::array<std::string, 6> CopyAsTexts(Rgb rgb) {
+    return {FormatHexColor(rgb.red, rgb.green, rgb.blue),
+            FormatLowerHexColor(rgb),
+            FormatCssRgb(rgb),
+            FormatCssRgbWithCommas(rgb),
+            FormatHsl(rgb),
+            FormatOklch(rgb)};
+}
+
+}  // namespace huemint::color
