@@ -20,5 +20,5 @@ WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools g++
 WINE_PACKAGES=(wine wine64 fonts-wine xvfb xclip xdotool imagemagick tesseract-ocr tesseract-ocr-eng)
 
 # The start-up benchmark: a virtual X display, a session bus and the client library of
-# the X DAMAGE extension.
-BENCH_PACKAGES=(xvfb xauth dbus-daemon libxcb-damage0-dev)
+# the X DAMAGE extension; a headless Sway and Qt's Wayland platform for the native runs.
+BENCH_PACKAGES=(xvfb xauth dbus-daemon libxcb-damage0-dev sway qt6-wayland)
