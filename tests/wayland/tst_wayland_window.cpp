@@ -203,8 +203,8 @@ private slots:
         const QPoint origin = ClientOrigin(*window);
 
         const QRect label = ToDevice(kHintLabel.translated(origin), scale);
-        const QRect beside = ToDevice(QRect(origin + QPoint(kHintLabel.left() - 4, kHintLabel.center().y()), QSize(1, 1)), scale);
-        const QRect hint = InkBounds(screen, label, screen.pixel(beside.topLeft()));
+        const QRect beside(origin + QPoint(kHintLabel.left() - 4, kHintLabel.center().y()), QSize(1, 1));
+        const QRect hint = InkBounds(screen, label, screen.pixel(ToDevice(beside, scale).topLeft()));
         QVERIFY2(hint.width() > label.width() / 2, "the hint is not drawn in its label");
         QVERIFY2(hint.right() < label.right() - 2 && hint.top() > label.top(), "the hint is cut off");
 

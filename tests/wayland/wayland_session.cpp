@@ -84,40 +84,6 @@ void CollectWindows(const QJsonObject& node, std::vector<SwayWindow>& windows) {
 
 }  // namespace
 
-SessionPointer::SessionPointer(const QProcessEnvironment& environment, QSize layoutExtent) {
-    process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(HUEMINT_TEST_POINTER),
-                   {QString::number(layoutExtent.width()), QString::number(layoutExtent.height())});
-    while (!process_.canReadLine() && process_.waitForReadyRead(kProcessTimeoutMs)) {
-    }
-    ready_ = process_.readLine() == "ready\n";
-}
-
-SessionPointer::~SessionPointer() {
-    process_.closeWriteChannel();
-    Finished(process_);
-}
-
-bool SessionPointer::Command(const QByteArray& line) {
-    if (!ready_) {
-        return false;
-    }
-    process_.write(line + '\n');
-    while (!process_.canReadLine() && process_.waitForReadyRead(kProcessTimeoutMs)) {
-    }
-    return process_.readLine() == "ok\n";
-}
-
-bool SessionPointer::MoveTo(int x, int y) {
-    return Command("move " + QByteArray::number(x) + ' ' + QByteArray::number(y));
-}
-
-bool SessionPointer::Click(Qt::MouseButton button) {
-    const char* name = button == Qt::RightButton ? "right" : button == Qt::MiddleButton ? "middle" : "left";
-    return Command(QByteArray("click ") + name);
-}
-
 WaylandSession::WaylandSession(const SessionOptions& options) {
     if (!swayRuntime_.isValid() || !clientRuntime_.isValid()) {
         return;
@@ -177,7 +143,7 @@ WaylandSession::WaylandSession(const SessionOptions& options) {
                 return sway_.state() != QProcess::Running;
             }
             swaySocket_ = folder.filePath(sockets.front());
-            return !Swaymsg({QStringLiteral("-t"), QStringLiteral("get_version")}).isEmpty();
+            return !Ask(QStringLiteral("get_version")).isNull();
         },
         std::chrono::seconds(10));
     const QStringList displays = folder.entryList({QStringLiteral("wayland-*")}, QDir::System);
@@ -213,7 +179,7 @@ bool WaylandSession::HoldKeyboard() {
     constexpr int kKeyboard = 2;  // of wl_seat's capabilities
     return PollUntil(
         [this] {
-            const QJsonArray seats = QJsonDocument::fromJson(Swaymsg({QStringLiteral("-t"), QStringLiteral("get_seats")})).array();
+            const QJsonArray seats = Ask(QStringLiteral("get_seats")).array();
             return keyboard_.state() != QProcess::Running ||
                    (!seats.isEmpty() && (seats.first().toObject().value("capabilities").toInt() & kKeyboard) != 0);
         },
@@ -245,7 +211,7 @@ void WaylandSession::Stop() {
 
 bool WaylandSession::ReadLayoutExtent() {
     QRect layout;
-    const QJsonArray outputs = QJsonDocument::fromJson(Swaymsg({QStringLiteral("-t"), QStringLiteral("get_outputs")})).array();
+    const QJsonArray outputs = Ask(QStringLiteral("get_outputs")).array();
     for (const QJsonValue output : outputs) {
         const QJsonObject rect = output.toObject().value("rect").toObject();
         layout |= QRect(rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
@@ -260,8 +226,9 @@ bool WaylandSession::StartXWayland() {
     // server belongs to Sway's user.
     const passwd* user = getpwuid(geteuid());
     const QString file = swayRuntime_.filePath(QStringLiteral("display"));
-    const QString command = QStringLiteral("xhost +si:localuser:%1 >/dev/null && echo $DISPLAY >%2.part && mv %2.part %2")
-                                .arg(QString::fromLocal8Bit(user != nullptr ? user->pw_name : "root"), file);
+    const QString command =
+        QStringLiteral("xhost +si:localuser:%1 >/dev/null && echo $DISPLAY >%2.part && mv %2.part %2")
+            .arg(QString::fromLocal8Bit(user != nullptr ? user->pw_name : "root"), file);
     if (Swaymsg({QStringLiteral("exec"), command}).isEmpty()) {
         return false;
     }
@@ -300,17 +267,21 @@ QProcessEnvironment WaylandSession::XWaylandEnvironment() const {
 QByteArray WaylandSession::Swaymsg(const QStringList& arguments) const {
     QProcess swaymsg;
     swaymsg.setStandardErrorFile(QProcess::nullDevice());
-    swaymsg.start(QStringLiteral("swaymsg"), QStringList{QStringLiteral("-s"), swaySocket_, QStringLiteral("-r")} + arguments);
+    swaymsg.start(QStringLiteral("swaymsg"),
+                  QStringList{QStringLiteral("-s"), swaySocket_, QStringLiteral("-r")} + arguments);
     if (!Finished(swaymsg)) {
         return {};
     }
     return swaymsg.readAllStandardOutput();
 }
 
+QJsonDocument WaylandSession::Ask(const QString& type) const {
+    return QJsonDocument::fromJson(Swaymsg({QStringLiteral("-t"), type}));
+}
+
 std::vector<SwayWindow> WaylandSession::Windows() const {
     std::vector<SwayWindow> windows;
-    CollectWindows(QJsonDocument::fromJson(Swaymsg({QStringLiteral("-t"), QStringLiteral("get_tree")})).object(),
-                   windows);
+    CollectWindows(Ask(QStringLiteral("get_tree")).object(), windows);
     return windows;
 }
 
@@ -340,7 +311,8 @@ std::optional<SwayWindow> WaylandSession::WaitForWindow(qint64 pid, std::chrono:
     return WaitFor([pid](const SwayWindow& window) { return window.pid == pid; }, patience);
 }
 
-std::optional<SwayWindow> WaylandSession::WaitForWindow(const QString& title, std::chrono::milliseconds patience) const {
+std::optional<SwayWindow> WaylandSession::WaitForWindow(const QString& title,
+                                                        std::chrono::milliseconds patience) const {
     return WaitFor([&title](const SwayWindow& window) { return window.title == title; }, patience);
 }
 

@@ -2,8 +2,11 @@
 // A headless Sway session of the test's own, with XWayland, a virtual keyboard (wtype), a
 // virtual pointer and the clipboard tools, for driving the real program from outside.
 
+#include "tests/wayland/session_pointer.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QJsonDocument>
 #include <QObject>
 #include <QPoint>
 #include <QProcess>
@@ -50,27 +53,6 @@ struct SwayWindow {
     bool focused = false;
 };
 
-// A pointer device of the session's seat, made by huemint-test-pointer.
-class SessionPointer {
-public:
-    SessionPointer(const QProcessEnvironment& environment, QSize layoutExtent);
-    ~SessionPointer();
-    SessionPointer(const SessionPointer&) = delete;
-    SessionPointer& operator=(const SessionPointer&) = delete;
-
-    bool IsReady() const { return ready_; }
-    // Moves to a position of the layout, in logical pixels; true once Sway has it.
-    bool MoveTo(int x, int y);
-    // Presses and releases Qt::LeftButton, Qt::MiddleButton or Qt::RightButton where it is.
-    bool Click(Qt::MouseButton button = Qt::LeftButton);
-
-private:
-    bool Command(const QByteArray& line);
-
-    QProcess process_;
-    bool ready_ = false;
-};
-
 // Starts Sway as an unprivileged user (`nobody` when the test runs as root) on headless
 // outputs. Destroying it ends Sway, which ends XWayland and the clients; Sway also ends
 // with the test process.
@@ -103,7 +85,8 @@ public:
     QByteArray Swaymsg(const QStringList& arguments) const;
     std::vector<SwayWindow> Windows() const;
     // The first window of the process, or with the title, once it shows.
-    std::optional<SwayWindow> WaitForWindow(qint64 pid, std::chrono::milliseconds patience = std::chrono::seconds(20)) const;
+    std::optional<SwayWindow> WaitForWindow(qint64 pid,
+                                            std::chrono::milliseconds patience = std::chrono::seconds(20)) const;
     std::optional<SwayWindow> WaitForWindow(const QString& title,
                                             std::chrono::milliseconds patience = std::chrono::seconds(20)) const;
 
@@ -131,6 +114,7 @@ private:
     bool ReadLayoutExtent();
     bool RunTool(const QString& program, const QStringList& arguments) const;
     bool HoldKeyboard();
+    QJsonDocument Ask(const QString& type) const;  // swaymsg -t type
     std::optional<SwayWindow> WaitFor(const std::function<bool(const SwayWindow&)>& wanted,
                                       std::chrono::milliseconds patience) const;
 
