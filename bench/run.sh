@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time and memory of Huemint, of a bare Qt window built in the same tree and of
 # the colour pickers a user might choose instead that are installed, on a private virtual
-# X display without a window manager, the time of a conversion click and that of the
-# screen picker's magnifier following the pointer. Prints the figures and writes them to
+# X display without a window manager; of Huemint and the bare Qt window natively in a
+# private headless Sway; the time of a conversion click and that of the screen picker's
+# magnifier following the pointer. Prints the figures and writes them to
 # bench/results.md. How it measures: bench/README.md.
 #
 # Usage: bash bench/run.sh [--install-peers] [--runs N]
@@ -41,7 +42,8 @@ build_preset bench --target huemint huemint-bench-floor huemint-bench-startup hu
     huemint-bench-pick huemint-bench-menu
 build="$HUEMINT_ROOT/build/bench"
 
-programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
+qt_programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
+programs=("${qt_programs[@]}")
 versions=()
 for peer in "${PEERS[@]}"; do
     package=${peer%%:*}
@@ -56,11 +58,33 @@ done
 # settings of the user's count, on a display without a window manager, with a session bus
 # of its own as on any desktop.
 scratch=$(mktemp -d)
+sway_dir=$(mktemp -d)  # apart: Sway's user may not enter the scratch folder
+sway_pid=
 exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'kill "$xvfb_pid" ${sway_pid:+"$sway_pid"} 2>/dev/null || true; rm -rf "$scratch" "$sway_dir"' EXIT
 read -r -t 10 display <&3
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
+
+# The headless Sway: an output of the same size, every window floating at its own size as
+# a new window opens on a desktop, no XWayland. Sway refuses to run as root: as root, the
+# session belongs to nobody.
+printf 'output HEADLESS-1 resolution 1280x1024\nxwayland disable\nfor_window [all] floating enable\n' \
+    >"$sway_dir/config"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+    chown nobody:"$(id -gn nobody)" "$sway_dir"
+    as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --pdeathsig TERM)
+fi
+"${as_user[@]}" env -i HOME="$sway_dir" XDG_RUNTIME_DIR="$sway_dir" PATH="$PATH" WLR_BACKENDS=headless \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$sway_dir/config" >/dev/null 2>&1 &
+sway_pid=$!
+for _ in $(seq 100); do
+    sway_socket=$(ls "$sway_dir"/sway-ipc.*.sock 2>/dev/null || true)
+    [ -n "$sway_socket" ] && [ -S "$sway_dir/wayland-1" ] && break
+    sleep 0.1
+done
+[ -n "$sway_socket" ] || { echo "bench/run.sh: the headless Sway did not start" >&2; exit 1; }
 
 # The bus and the services it starts talk on both outputs; only the measurer's table
 # and progress are kept.
@@ -69,6 +93,14 @@ table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runti
             LANG=C.UTF-8 GDK_BACKEND=x11 \
             dbus-run-session -- sh -c 'exec "$@" >&3 2>&4 3>&- 4>&-' sh \
             "$build/bench/huemint-bench-startup" --runs "$runs" "${programs[@]}" 3>&1 4>&2 >/dev/null 2>&1)
+# The same two Qt programs natively on Wayland, as a Wayland session starts them: Qt picks
+# its Wayland platform by itself, with no DISPLAY to fall back to.
+wayland_table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+                    WAYLAND_DISPLAY="$sway_dir/wayland-1" SWAYSOCK="$sway_socket" XDG_SESSION_TYPE=wayland \
+                    LANG=C.UTF-8 \
+                    dbus-run-session -- sh -c 'exec "$@" >&3 2>&4 3>&- 4>&-' sh \
+                    "$build/bench/huemint-bench-startup" --sway --runs "$runs" "${qt_programs[@]}" \
+                    3>&1 4>&2 >/dev/null 2>&1)
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 clicks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
              "$build/bench/huemint-bench-click" --clicks 1000)
@@ -94,6 +126,17 @@ $table
 - Display: Xvfb at 1280 × 1024 × 24 without a window manager, with a session bus.
 - Qt $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null); peers: $peers.
 - How it measures: [README.md](README.md).
+
+## Native Wayland start-up and memory
+
+$wayland_table
+
+- In the same command, after the table above: medians of $runs runs of each program,
+  in turns after a warm-up round, natively (Qt's Wayland platform,
+  qt6-wayland $(dpkg-query -W -f='${Version}' qt6-wayland 2>/dev/null)) in a headless
+  $(sway --version 2>/dev/null | sed 's/ version / /') at 1280 × 1024, scale 1, software rendering (pixman),
+  every window floating, with a session bus; first paint is Sway mapping the window,
+  which it does with the first buffer the program commits.
 
 ## Conversion click
 

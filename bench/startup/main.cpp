@@ -1,16 +1,19 @@
-// huemint-bench-startup [--runs N] [--warm-up N] [--idle-ms MS] --program LABEL COMMAND...
+// huemint-bench-startup [--sway] [--runs N] [--warm-up N] [--idle-ms MS] --program LABEL COMMAND...
 //
-// Starts each program on the X display named by DISPLAY, one after the other, round after
-// round, and prints a Markdown table of the medians; ratios divide by the first program's.
+// Starts each program on the X display named by DISPLAY (with --sway: natively in the Sway
+// session named by SWAYSOCK and WAYLAND_DISPLAY), one after the other, round after round,
+// and prints a Markdown table of the medians; ratios divide by the first program's.
 // COMMAND is split at blanks. The warm-up rounds, not counted, fill the file caches.
 // Progress goes to standard error.
 
 #include "bench/startup/probe.h"
 #include "bench/startup/report.h"
 #include "bench/startup/started_program.h"
+#include "bench/startup/sway_probe.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -20,6 +23,7 @@ namespace {
 using namespace huemint::bench;
 
 struct Options {
+    bool sway = false;
     int runs = 5;
     int warmUpRounds = 1;
     std::chrono::milliseconds idle{1000};
@@ -39,6 +43,10 @@ Options ParseOptions(int argc, char* argv[]) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--sway") {
+            options.sway = true;
+            continue;
+        }
         const int needed = option == "--program" ? 2 : 1;
         if (i + needed >= argc) {
             throw std::invalid_argument("missing value after " + std::string(option));
@@ -62,7 +70,7 @@ Options ParseOptions(int argc, char* argv[]) {
     return options;
 }
 
-void Run(StartupProbe& probe, ProgramRuns& program, std::chrono::milliseconds idle, bool counted) {
+void Run(FirstPaintProbe& probe, ProgramRuns& program, std::chrono::milliseconds idle, bool counted) {
     std::fprintf(stderr, "  %-28s", program.label.c_str());
     try {
         const Sample sample = probe.Measure(program.command, idle);
@@ -86,7 +94,9 @@ int main(int argc, char* argv[]) {
     try {
         Options options = ParseOptions(argc, argv);
         KeepOrphans();
-        StartupProbe probe;
+        const std::unique_ptr<FirstPaintProbe> probe =
+            options.sway ? std::unique_ptr<FirstPaintProbe>(std::make_unique<SwayProbe>())
+                         : std::make_unique<StartupProbe>();
         const int rounds = options.warmUpRounds + options.runs;
         const std::size_t count = options.programs.size();
         for (int round = 0; round < rounds; ++round) {
@@ -95,7 +105,7 @@ int main(int argc, char* argv[]) {
                          counted ? round - options.warmUpRounds + 1 : round + 1);
             // Each round starts with another program, so that none is always first.
             for (std::size_t k = 0; k < count; ++k) {
-                Run(probe, options.programs[(static_cast<std::size_t>(round) + k) % count], options.idle, counted);
+                Run(*probe, options.programs[(static_cast<std::size_t>(round) + k) % count], options.idle, counted);
             }
         }
         std::cout << MedianTable(options.programs);

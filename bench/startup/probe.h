@@ -2,6 +2,8 @@
 // Measures how a program starts on the X display named by DISPLAY: the time from its
 // exec to the first paint of its first top-level window, and its memory once idle.
 
+#include "bench/startup/first_paint_probe.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -13,24 +15,16 @@
 
 namespace huemint::bench {
 
-struct Sample {
-    double firstPaintMs = 0;
-    double residentMiB = 0;  // VmRSS once idle
-    double peakMiB = 0;      // VmHWM at the same moment
-};
-
-class StartupProbe {
+class StartupProbe : public FirstPaintProbe {
 public:
     // Connects to the display; throws std::runtime_error when it cannot, or when the
     // display lacks the DAMAGE extension.
     StartupProbe();
-    ~StartupProbe();
+    ~StartupProbe() override;
     StartupProbe(const StartupProbe&) = delete;
     StartupProbe& operator=(const StartupProbe&) = delete;
 
-    // Runs `command` once, measures it `idle` after its first paint and ends it. Throws
-    // std::runtime_error when it does not paint a window.
-    Sample Measure(const std::vector<std::string>& command, std::chrono::milliseconds idle);
+    Sample Measure(const std::vector<std::string>& command, std::chrono::milliseconds idle) override;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -2,7 +2,7 @@
 // The benchmark's table: medians of each program's runs and their ratios to the first
 // program's.
 
-#include "bench/startup/probe.h"
+#include "bench/startup/first_paint_probe.h"
 
 #include <string>
 #include <vector>

@@ -19,6 +19,7 @@ public:
     StartedProgram& operator=(const StartedProgram&) = delete;
 
     bool HasEnded();
+    pid_t Pid() const { return pid_; }
 
     // A memory figure of the program's own process from /proc, such as "VmRSS", in MiB.
     double MemoryMiB(std::string_view field) const;
