@@ -30,12 +30,18 @@ void SetMetadata() {
 }
 
 void SetUp(QApplication& application) {
-    // The plugin folders stay open: Qt's Wayland platform loads its shell integration,
-    // decorations and buffer integration only when the first window is made, and input
-    // methods and image formats come as late.
     SetMetadata();
     application.setWindowIcon(ApplicationIcon());
     QApplication::setFont(platform::DefaultDialogFont());
 }
+
+// The style comes from a plugin too (the desktop's, Adwaita say), made when first asked
+// for: so it is asked for before the folders close.
+BuiltInImageFormatsOnly::BuiltInImageFormatsOnly() : pluginFolders_(QCoreApplication::libraryPaths()) {
+    QApplication::style();
+    QCoreApplication::setLibraryPaths({});
+}
+
+BuiltInImageFormatsOnly::~BuiltInImageFormatsOnly() { QCoreApplication::setLibraryPaths(pluginFolders_); }
 
 }  // namespace huemint::app

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char* argv[]) {
     if (const std::optional<int> exitStatus = huemint::app::RunCommandLine(argc, argv)) {
         return *exitStatus;
@@ -26,7 +28,9 @@ int main(int argc, char* argv[]) {
 
     // The main window lives until the program ends; closing it only hides it, and the
     // program ends when its last window has closed.
+    std::optional<huemint::app::BuiltInImageFormatsOnly> builtInImageFormats(std::in_place);
     huemint::windows::frmConvert mainWindow(services);
+    builtInImageFormats.reset();  // before any window is shown
     mainWindow.show();
     const int exitCode = QApplication::exec();
     huemint::platform::HandClipboardToKeeper();
