@@ -21,24 +21,29 @@ namespace {
 constexpr int kManagerTimeoutMs = 1000;
 constexpr int kClearTimeoutMs = 1000;
 
-// The manager's answer to our own window, caught before the toolkit sees it.
+// What the manager does while it saves: it reads the clipboard from its owner, which the
+// toolkit answers, and then answers our own window, which is caught before the toolkit
+// sees it.
 class SaveAnswer final : public QAbstractNativeEventFilter {
 public:
-    explicit SaveAnswer(xcb_window_t requestor) : requestor_(requestor) {}
+    SaveAnswer(xcb_window_t requestor, xcb_atom_t clipboard) : requestor_(requestor), clipboard_(clipboard) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
         if (eventType != "xcb_generic_event_t") {
             return false;
         }
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if (EventType(*event) != XCB_SELECTION_NOTIFY) {
+        if (EventType(*event) == XCB_SELECTION_REQUEST) {
+            read_ = read_ || reinterpret_cast<const xcb_selection_request_event_t*>(event)->selection == clipboard_;
+            return false;  // the toolkit answers it
+        }
+        if (EventType(*event) != XCB_SELECTION_NOTIFY ||
+            reinterpret_cast<const xcb_selection_notify_event_t*>(event)->requestor != requestor_) {
             return false;
         }
-        const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
-        if (notify->requestor != requestor_) {
-            return false;
-        }
-        saved = notify->property != XCB_ATOM_NONE;
+        // A manager that says it saved the clipboard without reading it has not: the
+        // window managers of XWayland answer so at once and keep nothing.
+        saved = reinterpret_cast<const xcb_selection_notify_event_t*>(event)->property != XCB_ATOM_NONE && read_;
         return true;
     }
 
@@ -46,6 +51,8 @@ public:
 
 private:
     xcb_window_t requestor_;
+    xcb_atom_t clipboard_;
+    bool read_ = false;
 };
 
 // Runs the toolkit's events, which answer the manager's requests for the clipboard's
@@ -69,7 +76,7 @@ bool SaveToClipboardManager(xcb_connection_t* connection) {
     const xcb_window_t requestor = xcb_generate_id(connection);
     xcb_create_window(connection, 0, requestor, DefaultScreen(connection, 0)->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    SaveAnswer answer(requestor);
+    SaveAnswer answer(requestor, InternAtom(connection, "CLIPBOARD"));
     QAbstractEventDispatcher::instance()->installNativeEventFilter(&answer);
     xcb_convert_selection(connection, requestor, manager, InternAtom(connection, "SAVE_TARGETS"),
                           InternAtom(connection, "HUEMINT_SAVE_TARGETS"), XCB_CURRENT_TIME);

@@ -7,9 +7,9 @@
 namespace huemint::platform::x11 {
 
 // Asks the owner of CLIPBOARD_MANAGER to save the clipboard (SAVE_TARGETS) and waits a
-// little while for its answer. True only when it answers that it has saved it: a window
-// may own CLIPBOARD_MANAGER without being a manager (XWayland's window managers do) or
-// refuse.
+// little while for its answer. True only when it has read the clipboard and answers that
+// it has saved it: a window may own CLIPBOARD_MANAGER without being a manager, refuse, or
+// never answer.
 bool SaveToClipboardManager(xcb_connection_t* connection);
 
 // Lets the toolkit see, within a moment, that another client has taken the clipboard
