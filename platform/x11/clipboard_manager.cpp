@@ -6,7 +6,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -58,10 +57,13 @@ private:
 // Runs the toolkit's events, which answer the manager's requests for the clipboard's
 // contents, until `done` or the time is up.
 void ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    QTimer wake;  // so that waiting for events ends at the deadline
-    wake.start(timeoutMs);
-    while (!done() && !deadline.hasExpired()) {
+    // The timer's own event ends the wait for events, so the time is up exactly when it fires.
+    bool timeUp = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&timeUp] { timeUp = true; });
+    timer.start(timeoutMs);
+    while (!done() && !timeUp) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
 }
