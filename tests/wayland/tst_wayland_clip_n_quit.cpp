@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/prctl.h>
@@ -39,18 +40,29 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
         return Keepers(native ? HUEMINT_WAYLAND_KEEPER : HUEMINT_KEEPER);
     }
 
-    // Starts the program, types the keys, quits by `quit` ("button", "Enter" or "Esc"), and
-    // waits until the program has ended, calling `meanwhile` as it ends. Gives what went
-    // wrong, or nothing; exitTime_ is the time from the quitting key or click to the end.
-    QString RunHuemint(bool native, const QString& keys, const QString& quit,
+    // Starts the program, types the keys, waits for their result on the clipboard, quits
+    // by `quit` ("button", "Enter" or "Esc"), and waits until the program has ended,
+    // calling `meanwhile` as it ends. Gives what went wrong, or nothing; exitTime_ is the
+    // time from the quitting key or click to the end.
+    QString RunHuemint(bool native, const QString& keys, const QByteArray& result, const QString& quit,
                        const std::function<void()>& meanwhile = [] {}) {
         QProcess& huemint = StartHuemint(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
         const std::optional<SwayWindow> window = session_->WaitForWindow(huemint.processId());
-        if (!window) {
-            return QStringLiteral("the program showed no window");
+        // Keys typed before the window has the keyboard would go elsewhere.
+        if (!window || !QTest::qWaitFor([&] { return Focused(huemint.processId()); })) {
+            return QStringLiteral("the program's window did not show with the focus");
         }
+        // A new client may miss more than the first key of a new virtual keyboard while it
+        // takes in its keymap; a key that types nothing goes first, alone.
+        if (!session_->Key(QStringLiteral("Shift_L"))) {
+            return QStringLiteral("no key could be typed");
+        }
+        QTest::qWait(300);
         if (!session_->Type(keys)) {
             return QStringLiteral("the keys could not be typed");
+        }
+        if (!QTest::qWaitFor([&] { return session_->Paste() == result; })) {
+            return QStringLiteral("the clipboard holds '%1'").arg(QString::fromUtf8(session_->Paste()));
         }
         const bool quitting =
             quit == u"button"
@@ -75,6 +87,12 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
             return QStringLiteral("the program ended with %1").arg(huemint.exitCode());
         }
         return {};
+    }
+
+    bool Focused(qint64 pid) const {
+        const std::vector<SwayWindow> windows = session_->Windows();
+        return std::any_of(windows.begin(), windows.end(),
+                           [pid](const SwayWindow& window) { return window.pid == pid && window.focused; });
     }
 
     static SessionOptions Floating() {
@@ -108,7 +126,7 @@ private slots:
         QFETCH(bool, native);
         QFETCH(QString, quit);
         QVERIFY(StartSession(Floating()));
-        QCOMPARE(RunHuemint(native, kToHex, quit), QString());
+        QCOMPARE(RunHuemint(native, kToHex, "#FF33AB", quit), QString());
 
         QTest::qWait(1000);
         QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
@@ -132,11 +150,11 @@ private slots:
     void aNewerResultReplacesTheKeptOne() {
         QFETCH(bool, native);
         QVERIFY(StartSession());
-        QCOMPARE(RunHuemint(native, kToHex, QStringLiteral("Esc")), QString());
+        QCOMPARE(RunHuemint(native, kToHex, "#FF33AB", QStringLiteral("Esc")), QString());
         const std::vector<pid_t> first = KeepersOf(native);
         QCOMPARE(first.size(), 1U);
 
-        QCOMPARE(RunHuemint(native, kToRgb, QStringLiteral("Enter")), QString());
+        QCOMPARE(RunHuemint(native, kToRgb, "RGB(255,51,171)", QStringLiteral("Enter")), QString());
         QCOMPARE(session_->Paste(), QByteArray("RGB(255,51,171)"));
         QCOMPARE(WaitForExit(first.front()), std::optional<int>(0));
         QCOMPARE(KeepersOf(native).size(), 1U);
@@ -160,7 +178,7 @@ private slots:
         QVERIFY(manager.Own("CLIPBOARD_MANAGER"));
 
         int requests = 0;
-        QCOMPARE(RunHuemint(false, kToHex, QStringLiteral("Esc"),
+        QCOMPARE(RunHuemint(false, kToHex, "#FF33AB", QStringLiteral("Esc"),
                             [&] { requests += answers ? manager.AnswerRequests(XClient::Manager::Refusing) : 0; }),
                  QString());
         QCOMPARE(requests, answers ? 1 : 0);
