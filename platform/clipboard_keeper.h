@@ -2,7 +2,14 @@
 // Clip N Quit leaves the last result on the clipboard for other programs. Where the
 // window system would drop the text with the program, a keeper takes it over first.
 
+#include <QString>
+
 namespace huemint::platform {
+
+// A type that the program's own clipboard data carries beside the text, so that a keeper
+// can tell from the clipboard's types alone that it still holds this program's text.
+// Empty where no keeper needs it.
+QString ClipboardMarkerType();
 
 // Call after the event loop has returned, while the application object still exists.
 // Returns at once when there is nothing to hand on; otherwise when the keeper holds the

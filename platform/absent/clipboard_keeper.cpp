@@ -4,6 +4,8 @@
 
 namespace huemint::platform {
 
+QString ClipboardMarkerType() { return {}; }
+
 void HandClipboardToKeeper() {}
 
 }  // namespace huemint::platform

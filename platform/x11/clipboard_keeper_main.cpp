@@ -1,28 +1,22 @@
 // huemint-clipboard-keeper: serves a text on the X11 clipboard after the program that set
 // it has ended, until another program takes the clipboard or the X server goes away.
-// How it is started: keeper_launch.h. Plain xcb, so that it starts fast and needs no more
-// than the X11 support the program already has.
+// How it is started: platform/keeper/launch.h. Plain xcb, so that it starts fast and
+// needs no more than the X11 support the program already has.
 
-#include "platform/x11/keeper_launch.h"
+#include "platform/keeper/keeper_process.h"
 #include "platform/x11/xcb_helpers.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
 using namespace huemint::platform::x11;
-
-// Texts this long still fit into one property change, so no requestor needs the
-// incremental transfer, which would make the keeper wait on the requestor.
-constexpr std::size_t kMaxTextBytes = 65536;
+using huemint::platform::keeper::Texts;
 
 struct Atoms {
     xcb_atom_t clipboard;
@@ -30,69 +24,6 @@ struct Atoms {
     xcb_atom_t utf8String;
     xcb_atom_t text;
 };
-
-struct Texts {
-    std::string utf8;
-    std::string latin1;  // for STRING and TEXT
-};
-
-// The keeper outlives its starter: it leaves the starter's session, and with it any
-// terminal, its working folder and every descriptor it did not hand over on purpose.
-bool Detach() {
-    setsid();
-    std::signal(SIGPIPE, SIG_IGN);  // a starter gone before the answer must not end the keeper
-    close_range(STDERR_FILENO + 1, ~0U, 0);
-    return chdir("/") == 0;
-}
-
-// Standard output goes last: closing the starter's socket tells it the keeper is done.
-void ReleaseStandardStreams() {
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDERR_FILENO);
-    if (null > STDERR_FILENO) {
-        close(null);
-    }
-    dup2(STDIN_FILENO, STDOUT_FILENO);
-}
-
-std::optional<std::string> ReadText() {
-    std::string text;
-    std::array<char, 4096> buffer{};
-    for (;;) {
-        const ssize_t got = read(STDIN_FILENO, buffer.data(), buffer.size());
-        if (got == 0) {
-            return text;
-        }
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(got));
-        if (text.size() > kMaxTextBytes) {
-            return std::nullopt;
-        }
-    }
-}
-
-// STRING is Latin-1; characters beyond it become '?', as other X11 programs write them.
-std::string ToLatin1(const std::string& utf8) {
-    std::string latin1;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte < 0x80) {
-            latin1 += static_cast<char>(byte);
-        } else if ((byte == 0xC2 || byte == 0xC3) && i + 1 < utf8.size()) {
-            const auto next = static_cast<unsigned char>(utf8[++i]);
-            latin1 += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
-        } else if ((byte & 0xC0) != 0x80) {  // the first byte of a character beyond Latin-1
-            latin1 += '?';
-        }
-    }
-    return latin1;
-}
 
 // A server timestamp, which the selection rules ask for in place of CurrentTime: the time
 // of an empty append to a property of our own window.
@@ -191,9 +122,7 @@ int Keep(xcb_window_t previousOwner, const Texts& texts) {
     if (!TakeOver(c, window, atoms.clipboard, previousOwner)) {
         return 1;
     }
-    // The starter may have stopped waiting; the clipboard is ours to serve either way.
-    [[maybe_unused]] const ssize_t answered = write(STDOUT_FILENO, &KeeperReady, 1);
-    ReleaseStandardStreams();
+    huemint::platform::keeper::ReportReady();
     Serve(c, atoms, texts);
     return 0;
 }
@@ -201,15 +130,14 @@ int Keep(xcb_window_t previousOwner, const Texts& texts) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2 || !Detach()) {
+    if (argc != 2 || !huemint::platform::keeper::Detach()) {
         return 2;
     }
     char* end = nullptr;
     const unsigned long previousOwner = std::strtoul(argv[1], &end, 10);
-    std::optional<std::string> text = ReadText();
-    if (*end != '\0' || previousOwner == 0 || previousOwner > UINT32_MAX || !text || text->empty()) {
+    std::optional<std::string> text = huemint::platform::keeper::ReadText();
+    if (*end != '\0' || previousOwner == 0 || previousOwner > UINT32_MAX || !text) {
         return 2;
     }
-    std::string latin1 = ToLatin1(*text);
-    return Keep(static_cast<xcb_window_t>(previousOwner), Texts{std::move(*text), std::move(latin1)});
+    return Keep(static_cast<xcb_window_t>(previousOwner), Texts(std::move(*text)));
 }

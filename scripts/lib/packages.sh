@@ -2,6 +2,8 @@
 
 # Building and running the program.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core)
+# The Wayland clipboard keeper, which the package holds.
+BUILD_PACKAGES+=(libwayland-dev)
 
 # Showing it on a machine without a display, and taking its screenshot.
 HEADLESS_PACKAGES=(xvfb xauth x11-utils)

@@ -10,9 +10,11 @@ trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)
 package=$(ls "$work"/huemint_*_amd64.deb)
 contents=$(dpkg-deb --contents "$package")
-for file in ./usr/bin/huemint ./usr/share/applications/org.huemint.Huemint.desktop \
+for file in ./usr/bin/huemint ./usr/bin/huemint-clipboard-keeper ./usr/bin/huemint-wayland-clipboard-keeper \
+            ./usr/share/applications/org.huemint.Huemint.desktop \
             ./usr/share/icons/hicolor/48x48/apps/org.huemint.Huemint.png \
             ./usr/share/man/man1/huemint.1.gz ./usr/share/man/man1/huemint-clipboard-keeper.1.gz \
+            ./usr/share/man/man1/huemint-wayland-clipboard-keeper.1.gz \
             ./usr/share/doc/huemint/copyright ./usr/share/doc/huemint/changelog.gz; do
     grep -qF "$file" <<<"$contents" || { echo "FAIL: $file is not in the package" >&2; exit 1; }
 done

@@ -4,6 +4,7 @@
 #include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -22,9 +23,11 @@ class TestClipNQuit : public XDisplayTest {
     Q_OBJECT
 
     // Starts the program, types the keys and Esc, and waits until the program has ended.
-    // With a clipboard manager, the test answers for it meanwhile; `managerRequests`
-    // counts what the program asked of it. Gives what went wrong, or nothing.
-    QString RunHuemint(const QByteArray& keys, int* managerRequests = nullptr) {
+    // With a clipboard manager, the test answers for it meanwhile as `manager` says;
+    // `managerRequests` counts what the program asked of it. Gives what went wrong, or
+    // nothing; exitTime_ is the time from Esc to the end.
+    QString RunHuemint(const QByteArray& keys, int* managerRequests = nullptr,
+                       XClient::Manager manager = XClient::Manager::Saving) {
         QProcess huemint;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -38,15 +41,18 @@ class TestClipNQuit : public XDisplayTest {
         if (!window) {
             return QStringLiteral("the program showed no window");
         }
-        if (!client_->Type(*window, (keys + kEsc).toStdString())) {
+        if (!client_->Type(*window, keys.toStdString()) || !client_->Type(*window, kEsc)) {
             return QStringLiteral("the keys could not be typed");
         }
+        QElapsedTimer sinceEsc;
+        sinceEsc.start();
         for (int waited = 0; huemint.state() != QProcess::NotRunning && waited < 200; ++waited) {
             huemint.waitForFinished(50);
             if (managerRequests != nullptr) {
-                *managerRequests += client_->AnswerRequests();
+                *managerRequests += client_->AnswerRequests(manager);
             }
         }
+        exitTime_ = sinceEsc.elapsed();
         if (huemint.state() != QProcess::NotRunning) {
             return QStringLiteral("the program did not end");
         }
@@ -93,8 +99,32 @@ private slots:
         int managerRequests = 0;
         QCOMPARE(RunHuemint(kToHex, &managerRequests), QString());
         QCOMPARE(managerRequests, 1);  // the request to save the clipboard
+        QCOMPARE(client_->SavedText(), QByteArray("#FF33AB"));
         QVERIFY(Keepers().empty());
     }
+
+    // A window that owns CLIPBOARD_MANAGER but does not save: the keeper keeps the text,
+    // and the program does not wait on the manager again as it quits.
+    void keepsTheTextFromAManagerThatDoesNotSave_data() {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("never answers") << false;
+        QTest::newRow("refuses") << true;
+    }
+
+    void keepsTheTextFromAManagerThatDoesNotSave() {
+        QFETCH(bool, answers);
+        QVERIFY(client_->Own("CLIPBOARD_MANAGER"));
+        int managerRequests = 0;
+        QCOMPARE(RunHuemint(kToHex, answers ? &managerRequests : nullptr, XClient::Manager::Refusing), QString());
+        QCOMPARE(managerRequests, answers ? 1 : 0);
+        // The toolkit alone waits 5 s for a manager that does not answer; ours waits 1 s.
+        QVERIFY2(exitTime_ < 4000, qPrintable(QStringLiteral("the program took %1 ms to end").arg(exitTime_)));
+        QCOMPARE(display_->Paste(), QByteArray("#FF33AB"));
+        QCOMPARE(Keepers().size(), 1U);
+    }
+
+private:
+    qint64 exitTime_ = 0;
 };
 
 int main(int argc, char* argv[]) {

@@ -1,7 +1,7 @@
 // The clipboard keeper on its own: what it serves and refuses, how it starts, detaches and
 // ends. The test plays the program that starts it and the programs that paste.
 
-#include "platform/x11/keeper_launch.h"
+#include "platform/keeper/launch.h"
 #include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 using namespace huemint::test;
-using huemint::platform::x11::StartClipboardKeeper;
+using huemint::platform::keeper::StartClipboardKeeper;
 
 class TestClipboardKeeper : public XDisplayTest {
     Q_OBJECT
@@ -21,7 +21,7 @@ class TestClipboardKeeper : public XDisplayTest {
     // Starts a keeper that takes the clipboard over from the test's own window.
     bool StartKeeper(const QByteArray& text) {
         return client_->Own("CLIPBOARD") &&
-               StartClipboardKeeper(HUEMINT_KEEPER, text.toStdString(), client_->Window());
+               StartClipboardKeeper(HUEMINT_KEEPER, text.toStdString(), std::to_string(client_->Window()));
     }
 
     // The one keeper running, or 0.
@@ -154,7 +154,7 @@ private slots:
         // The starter names the window it saw owning the clipboard.
         const xcb_window_t named = clipboardMovedOn ? client_->CreateWindow() : client_->Window();
 
-        QVERIFY(!StartClipboardKeeper(HUEMINT_KEEPER, text.toStdString(), named));
+        QVERIFY(!StartClipboardKeeper(HUEMINT_KEEPER, text.toStdString(), std::to_string(named)));
         QCOMPARE(client_->ClipboardOwner(), client_->Window());
         QTRY_VERIFY(Keepers().empty());
     }

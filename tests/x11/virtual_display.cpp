@@ -98,8 +98,8 @@ ProcessInfo InfoOf(pid_t process) {
     return info;
 }
 
-std::vector<pid_t> Keepers() {
-    static const std::filesystem::path keeper = std::filesystem::canonical(HUEMINT_KEEPER);
+std::vector<pid_t> Keepers(const char* program) {
+    const std::filesystem::path keeper = std::filesystem::canonical(program);
     std::vector<pid_t> keepers;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename().string();

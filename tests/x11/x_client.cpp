@@ -136,21 +136,26 @@ std::optional<XClient::Converted> XClient::Convert(const char* target) {
     return std::nullopt;
 }
 
-int XClient::AnswerRequests() {
+int XClient::AnswerRequests(Manager manager) {
     int answered = 0;
     while (const XcbPtr<xcb_generic_event_t> event = NextEvent(0)) {
         if (EventType(*event) != XCB_SELECTION_REQUEST) {
             continue;
         }
-        const auto* request = reinterpret_cast<const xcb_selection_request_event_t*>(event.get());
+        const xcb_selection_request_event_t request =
+            *reinterpret_cast<const xcb_selection_request_event_t*>(event.get());
+        if (manager == Manager::Saving) {
+            const std::optional<Converted> saved = Convert("UTF8_STRING");
+            savedText_ = saved ? saved->data : QByteArray();
+        }
         xcb_selection_notify_event_t notify{};
         notify.response_type = XCB_SELECTION_NOTIFY;
-        notify.time = request->time;
-        notify.requestor = request->requestor;
-        notify.selection = request->selection;
-        notify.target = request->target;
-        notify.property = request->property;
-        xcb_send_event(connection_, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
+        notify.time = request.time;
+        notify.requestor = request.requestor;
+        notify.selection = request.selection;
+        notify.target = request.target;
+        notify.property = manager == Manager::Saving ? request.property : xcb_atom_t{XCB_ATOM_NONE};
+        xcb_send_event(connection_, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&notify));
         xcb_flush(connection_);
         ++answered;

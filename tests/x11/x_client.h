@@ -41,8 +41,12 @@ public:
     void DestroyWindow(xcb_window_t window);
 
     // Answers the selection requests that have come, as a clipboard manager answers
-    // SAVE_TARGETS; gives how many there were.
-    int AnswerRequests();
+    // SAVE_TARGETS: it reads the clipboard's text and says it saved it, or refuses. Gives
+    // how many there were.
+    enum class Manager { Saving, Refusing };
+    int AnswerRequests(Manager manager = Manager::Saving);
+    // The text the last save read.
+    const QByteArray& SavedText() const { return savedText_; }
 
     // The mapped top-level window of the process, once it shows; waits up to 20 seconds.
     std::optional<xcb_window_t> WaitForWindowOf(qint64 process);
@@ -65,6 +69,7 @@ private:
     int screen_ = 0;
     xcb_connection_t* connection_;
     xcb_window_t window_ = XCB_WINDOW_NONE;
+    QByteArray savedText_;
 };
 
 }  // namespace huemint::test

@@ -1,4 +1,4 @@
-#include "platform/x11/keeper_launch.h"
+#include "platform/keeper/launch.h"
 
 #include <poll.h>
 #include <spawn.h>
@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-namespace huemint::platform::x11 {
+namespace huemint::platform::keeper {
 namespace {
 
 // For each step of the answer. Long enough for a keeper under load, short enough not to
@@ -46,7 +46,7 @@ bool AwaitReady(int socket) {
 
 }  // namespace
 
-bool StartClipboardKeeper(const std::string& keeperPath, std::string_view text, std::uint32_t ownerWindow) {
+bool StartClipboardKeeper(const std::string& keeperPath, std::string_view text, const std::string& argument) {
     // One socket carries the text there and the answer back; only the keeper's end is
     // inherited, as its standard input and output.
     std::array<int, 2> ends{};
@@ -61,8 +61,8 @@ bool StartClipboardKeeper(const std::string& keeperPath, std::string_view text, 
     posix_spawn_file_actions_adddup2(&actions, keepers, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, keepers, STDOUT_FILENO);
     std::string program = keeperPath;
-    std::string owner = std::to_string(ownerWindow);
-    std::array<char*, 3> arguments{program.data(), owner.data(), nullptr};
+    std::string named = argument;
+    std::array<char*, 3> arguments{program.data(), named.data(), nullptr};
     const int spawned = posix_spawn(nullptr, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(keepers);
@@ -73,4 +73,4 @@ bool StartClipboardKeeper(const std::string& keeperPath, std::string_view text, 
     return ready;
 }
 
-}  // namespace huemint::platform::x11
+}  // namespace huemint::platform::keeper

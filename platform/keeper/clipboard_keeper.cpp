@@ -1,0 +1,71 @@
+// X11 serves a selection from its owner's connection, so the text goes when the program
+// goes. A clipboard manager, where one runs and confirms that it has saved the text,
+// keeps it; otherwise the X11 keeper takes the clipboard. On Wayland the compositor
+// serves the selection from its owner too; a compositor with data control lets the
+// Wayland keeper take it over, and one without keeps the text itself (GNOME) or leaves
+// keeping it to a manager of its own.
+
+#include "platform/clipboard_keeper.h"
+
+#include "platform/keeper/launch.h"
+#include "platform/x11/clipboard_manager.h"
+#include "platform/x11/xcb_helpers.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <string>
+
+namespace huemint::platform {
+namespace {
+
+bool StartKeeper(const char* fileName, const QByteArray& text, const std::string& argument) {
+    const QString path = QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(fileName);
+    return keeper::StartClipboardKeeper(QFile::encodeName(path).toStdString(), text.toStdString(), argument);
+}
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
+
+void HandToX11Keeper(xcb_connection_t* connection, const QByteArray& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // The toolkit's own hand-over as it quits waits seconds for a manager that does not
+    // answer; once ours is done, it is left nothing to hand over.
+    if (x11::SaveToClipboardManager(connection)) {
+        clipboard->clear(QClipboard::Clipboard);
+    } else if (const xcb_window_t owner = x11::SelectionOwner(connection, x11::InternAtom(connection, "CLIPBOARD"));
+               StartKeeper(keeper::X11KeeperFileName, text, std::to_string(owner))) {
+        x11::AwaitClipboardTaken();
+    }
+    if (clipboard->ownsSelection()) {
+        clipboard->clear(QClipboard::Selection);
+    }
+}
+
+}  // namespace
+
+QString ClipboardMarkerType() {
+    return QStringLiteral("application/x-huemint-owner-%1").arg(QCoreApplication::applicationPid());
+}
+
+void HandClipboardToKeeper() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    // Only while the clipboard holds this program's text; the data is then its own, and
+    // reading it asks no other program.
+    if (!clipboard->ownsClipboard() || !clipboard->mimeData()->hasFormat(ClipboardMarkerType())) {
+        return;
+    }
+    const QByteArray text = clipboard->text().toUtf8();
+    if (text.isEmpty()) {
+        return;
+    }
+    if (OnWayland()) {
+        StartKeeper(keeper::WaylandKeeperFileName, text, ClipboardMarkerType().toStdString());
+    } else if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        HandToX11Keeper(x11->connection(), text);
+    }
+}
+
+}  // namespace huemint::platform
