@@ -9,6 +9,10 @@ HEADLESS_PACKAGES=(xvfb xauth x11-utils)
 # Running every test.
 TEST_PACKAGES=(xvfb xauth xclip x11-xserver-utils dbus-daemon libxcb-xtest0-dev g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian git adwaita-qt6 qt6-gtk-platformtheme libqt6svg6)
 
+# The Wayland tests: a headless Sway with XWayland, its virtual keyboard, clipboard and
+# screenshot tools, and Qt's Wayland platform.
+TEST_PACKAGES+=(sway xwayland x11-xserver-utils wtype wl-clipboard grim qt6-wayland libwayland-dev)
+
 # The Windows side: Qt for Windows from Debian's source, Huemint.exe, the installer; and
 # running them under Wine, driven from outside with XTEST, xclip and screen pixels. The
 # Wine fonts stand in for the fonts Windows has.

@@ -1,0 +1,148 @@
+#pragma once
+// A headless Sway session of the test's own, with XWayland, a virtual keyboard (wtype), a
+// virtual pointer and the clipboard tools, for driving the real program from outside.
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace huemint::test {
+
+struct SessionOptions {
+    struct Output {
+        QPoint position;  // in the layout, in logical pixels
+        double scale = 1;
+    };
+    QSize outputSize{800, 600};  // each output's mode, in device pixels
+    std::vector<Output> outputs{Output{}};
+    bool xwayland = true;
+    bool floating = false;  // every window floats at its own size instead of being tiled
+
+    static SessionOptions Scaled(double scale) {
+        SessionOptions options;
+        options.outputs.front().scale = scale;
+        return options;
+    }
+};
+
+// A window as Sway's tree shows it.
+struct SwayWindow {
+    qint64 pid = 0;
+    QString title;
+    QString appId;  // empty for X11 windows
+    QString shell;  // "xdg_shell" or "xwayland"
+    QRect rect;     // its content in the layout, in logical pixels
+    bool focused = false;
+};
+
+// A pointer device of the session's seat, made by huemint-test-pointer.
+class SessionPointer {
+public:
+    SessionPointer(const QProcessEnvironment& environment, QSize layoutExtent);
+    ~SessionPointer();
+    SessionPointer(const SessionPointer&) = delete;
+    SessionPointer& operator=(const SessionPointer&) = delete;
+
+    bool IsReady() const { return ready_; }
+    // Moves to a position of the layout, in logical pixels; true once Sway has it.
+    bool MoveTo(int x, int y);
+    // Presses and releases Qt::LeftButton, Qt::MiddleButton or Qt::RightButton where it is.
+    bool Click(Qt::MouseButton button = Qt::LeftButton);
+
+private:
+    bool Command(const QByteArray& line);
+
+    QProcess process_;
+    bool ready_ = false;
+};
+
+// Starts Sway as an unprivileged user (`nobody` when the test runs as root) on headless
+// outputs. Destroying it ends Sway, which ends XWayland and the clients; Sway also ends
+// with the test process.
+class WaylandSession {
+public:
+    explicit WaylandSession(const SessionOptions& options = {});
+    ~WaylandSession();
+    WaylandSession(const WaylandSession&) = delete;
+    WaylandSession& operator=(const WaylandSession&) = delete;
+
+    bool IsRunning() const { return !waylandDisplay_.isEmpty(); }
+    // The absolute path of the compositor's socket, for WAYLAND_DISPLAY.
+    const QString& WaylandDisplay() const { return waylandDisplay_; }
+    // XWayland's display, such as ":1"; empty without XWayland.
+    const QString& XDisplay() const { return xDisplay_; }
+    // The runtime folder of the clients: the test's own, not Sway's.
+    QString RuntimeDir() const { return clientRuntime_.path(); }
+    // The layout's bounding size, in logical pixels.
+    QSize LayoutExtent() const { return extent_; }
+
+    // The environment of a client of the session, without DISPLAY: what the tools and the
+    // program see in a Wayland session.
+    QProcessEnvironment Environment() const;
+    // The program's environment to run natively (QT_QPA_PLATFORM=wayland).
+    QProcessEnvironment NativeEnvironment() const;
+    // The program's environment to run through XWayland (QT_QPA_PLATFORM=xcb, DISPLAY).
+    QProcessEnvironment XWaylandEnvironment() const;
+
+    // swaymsg's answer to its arguments; empty when it failed.
+    QByteArray Swaymsg(const QStringList& arguments) const;
+    std::vector<SwayWindow> Windows() const;
+    // The first window of the process, or with the title, once it shows.
+    std::optional<SwayWindow> WaitForWindow(qint64 pid, std::chrono::milliseconds patience = std::chrono::seconds(20)) const;
+    std::optional<SwayWindow> WaitForWindow(const QString& title,
+                                            std::chrono::milliseconds patience = std::chrono::seconds(20)) const;
+
+    // Types into the focused window with wtype: characters, '\t' for Tab, '\x1b' for Esc.
+    bool Type(const QString& text) const;
+    // Presses and releases a key by its XKB name, such as "Return" or "F1".
+    bool Key(const QString& name) const;
+    // Presses a key with modifiers held, such as Key("q", {"ctrl"}); modifiers as wtype names them.
+    bool Key(const QString& name, const QStringList& modifiers) const;
+
+    // The clipboard text as wl-paste reads it; empty when there is none or wl-paste hangs.
+    QByteArray Paste() const;
+    // Sets the clipboard as another program, wl-copy, does.
+    bool Copy(const QByteArray& text) const;
+    // The layout as grim sees it, at the outputs' device pixels; null when grim failed.
+    QImage Screenshot() const;
+
+    // The pointer, made at start so every client sees it from the beginning.
+    SessionPointer& Pointer() { return *pointer_; }
+
+    void Stop();
+
+private:
+    bool StartXWayland();
+    bool ReadLayoutExtent();
+    bool RunTool(const QString& program, const QStringList& arguments) const;
+    bool Wtype(const QStringList& arguments) const;
+    std::optional<SwayWindow> WaitFor(const std::function<bool(const SwayWindow&)>& wanted,
+                                      std::chrono::milliseconds patience) const;
+
+    QTemporaryDir swayRuntime_;
+    QTemporaryDir clientRuntime_;
+    QProcess sway_;
+    QString waylandDisplay_;
+    QString swaySocket_;
+    QString xDisplay_;
+    QSize extent_;
+    std::optional<SessionPointer> pointer_;
+};
+
+// Runs the Qt Test object, or reports it skipped where Sway or a tool is missing.
+int RunWithWaylandSession(QObject& test, int argc, char* argv[]);
+
+}  // namespace huemint::test
