@@ -3,6 +3,7 @@
 #include "windows/picker/magnifier.h"
 
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -49,7 +50,14 @@ frmFrozenScreen::frmFrozenScreen(FrozenPick& pick, std::size_t screen, QWidget* 
     setScreen(on);
     setGeometry(on->geometry());
     CrosshairMoved(pick_.Crosshair(), pick_.Crosshair());
-    showFullScreen();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Through XWayland the compositor puts a full-screen window where it likes; one
+        // outside the window manager stays where it is placed and still gets the keys.
+        setWindowFlag(Qt::X11BypassWindowManagerHint);
+        show();
+    } else {
+        showFullScreen();  // on the output of its screen
+    }
 }
 
 // A window that comes up under the pointer learns where it is here, before any move.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace huemint::windows {
 namespace {
@@ -26,14 +27,6 @@ QPointF DevicePerLogical(const platform::FrozenScreen& frozen) {
 }
 
 int DeviceFloor(double logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + kSlack)); }
-
-// Whether a point of the desktop lies on the screen, its right and bottom edges being
-// the next screen's.
-bool OnScreen(const QScreen* screen, const QPointF& point) {
-    const QRect area = screen->geometry();
-    return point.x() >= area.left() && point.x() < area.left() + area.width() && point.y() >= area.top() &&
-           point.y() < area.top() + area.height();
-}
 
 }  // namespace
 
@@ -80,16 +73,31 @@ FrozenPick::Spot FrozenPick::Moved(QPoint step) const {
     if (from.image.rect().contains(pixel)) {
         return {crosshair_.screen, pixel};
     }
-    // Off this screen: the neighbour's pixel at the same place of the desktop; at the
+    // Off this screen: onto the nearest screen that way beside the crosshair's row or
+    // column, at its near edge (the toolkit may leave gaps between scaled screens). At the
     // desktop's edge the crosshair stays.
+    const QRect area = from.screen->geometry();
     const QPointF ratio = DevicePerLogical(from);
-    const QPointF desktop = QPointF(from.screen->geometry().topLeft()) + QPointF(pixel.x() / ratio.x(), pixel.y() / ratio.y());
+    const QPointF desktop =
+        QPointF(area.topLeft()) + QPointF(crosshair_.pixel.x() / ratio.x(), crosshair_.pixel.y() / ratio.y());
+    Spot nearest = crosshair_;
+    int nearestGap = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < screens_.size(); ++i) {
-        if (i != crosshair_.screen && OnScreen(screens_[i].screen, desktop)) {
-            return SpotAt(i, desktop - screens_[i].screen->geometry().topLeft());
+        const QRect other = screens_[i].screen->geometry();
+        const bool across = step.x() != 0;
+        const double along = across ? desktop.y() : desktop.x();
+        const int start = across ? other.top() : other.left();
+        const int length = across ? other.height() : other.width();
+        const int gap = step.x() > 0   ? other.left() - (area.left() + area.width())
+                        : step.x() < 0 ? area.left() - (other.left() + other.width())
+                        : step.y() > 0 ? other.top() - (area.top() + area.height())
+                                       : area.top() - (other.top() + other.height());
+        if (i != crosshair_.screen && along >= start && along < start + length && gap >= 0 && gap < nearestGap) {
+            nearest = SpotAt(i, desktop - other.topLeft());  // clamped onto the near edge
+            nearestGap = gap;
         }
     }
-    return crosshair_;
+    return nearest;
 }
 
 void FrozenPick::MoveTo(const Spot& to) {

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace huemint::windows::magnifier {
 namespace {
 
@@ -26,7 +28,9 @@ QPoint Beside(QPoint pointer, const QRect& room) {
     if (corner.y() + Size().height() > room.bottom()) {
         corner.ry() = pointer.y() - kOffset.y() - Size().height();
     }
-    return corner;
+    // On a screen too small for either side, as much of it as fits.
+    return {std::max(room.left(), std::min(corner.x(), room.right() + 1 - Size().width())),
+            std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - Size().height()))};
 }
 
 void Paint(QPainter& painter, QPoint corner, const QImage& cells) {

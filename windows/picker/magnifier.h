@@ -23,7 +23,7 @@ QSize Size();
 QColor Middle(const QImage& cells);
 QString HexName(const QColor& color);
 
-// Its top-left corner beside `pointer`, on the side where `room` has space.
+// Its top-left corner beside `pointer`, on the side where `room` has space, within `room`.
 QPoint Beside(QPoint pointer, const QRect& room);
 
 // Draws `cells` (kCells × kCells) enlarged at `corner`.
