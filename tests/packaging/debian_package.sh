@@ -16,8 +16,11 @@ for file in ./usr/bin/huemint ./usr/share/applications/org.huemint.Huemint.deskt
             ./usr/share/doc/huemint/copyright ./usr/share/doc/huemint/changelog.gz; do
     grep -qF "$file" <<<"$contents" || { echo "FAIL: $file is not in the package" >&2; exit 1; }
 done
-dpkg-deb --field "$package" Depends | grep -q 'libqt6widgets6' ||
+depends=$(dpkg-deb --field "$package" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" ||
     { echo "FAIL: the package does not depend on Qt's widgets library" >&2; exit 1; }
+grep -qE '(^|, )qt6-wayland(,|$)' <<<"$depends" ||
+    { echo "FAIL: the package does not depend on Qt's Wayland platform, qt6-wayland" >&2; exit 1; }
 # What a distribution's archive asks of a package: not one lintian error or warning.
 lintian --fail-on error,warning --display-info --info "$package" ||
     { echo "FAIL: lintian finds errors or warnings in $(basename "$package")" >&2; exit 1; }

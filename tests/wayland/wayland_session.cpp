@@ -190,16 +190,45 @@ WaylandSession::WaylandSession(const SessionOptions& options) {
         Stop();
         return;
     }
+    if (!HoldKeyboard()) {
+        Stop();
+        return;
+    }
     pointer_.emplace(Environment(), extent_);
     if (!pointer_->IsReady()) {
         Stop();
     }
 }
 
+bool WaylandSession::HoldKeyboard() {
+    // Each wtype brings a keyboard of its own; where the seat had none, a client asks for
+    // its keyboard only once the first keys are on their way, and misses them. A wtype
+    // that only waits keeps a keyboard on the seat for the whole session.
+    keyboard_.setProcessEnvironment(Environment());
+    keyboard_.setProcessChannelMode(QProcess::ForwardedChannels);
+    keyboard_.start(QStringLiteral("wtype"), {QStringLiteral("-s"), QStringLiteral("2000000")});
+    if (!keyboard_.waitForStarted()) {
+        return false;
+    }
+    constexpr int kKeyboard = 2;  // of wl_seat's capabilities
+    return PollUntil(
+        [this] {
+            const QJsonArray seats = QJsonDocument::fromJson(Swaymsg({QStringLiteral("-t"), QStringLiteral("get_seats")})).array();
+            return keyboard_.state() != QProcess::Running ||
+                   (!seats.isEmpty() && (seats.first().toObject().value("capabilities").toInt() & kKeyboard) != 0);
+        },
+        std::chrono::seconds(10)) &&
+           keyboard_.state() == QProcess::Running;
+}
+
 WaylandSession::~WaylandSession() { Stop(); }
 
 void WaylandSession::Stop() {
     pointer_.reset();
+    if (keyboard_.state() != QProcess::NotRunning) {
+        keyboard_.kill();
+        keyboard_.waitForFinished();
+    }
     waylandDisplay_.clear();
     xDisplay_.clear();
     if (sway_.state() == QProcess::NotRunning) {
@@ -323,13 +352,9 @@ bool WaylandSession::RunTool(const QString& program, const QStringList& argument
     return Finished(tool);
 }
 
-bool WaylandSession::Wtype(const QStringList& arguments) const {
-    // A client misses the first key of a new virtual keyboard (it comes with the keymap),
-    // so a Shift, which types nothing, goes first.
-    return RunTool(QStringLiteral("wtype"), QStringList{QStringLiteral("-k"), QStringLiteral("Shift_L")} + arguments);
+bool WaylandSession::Type(const QString& text) const {
+    return RunTool(QStringLiteral("wtype"), {QStringLiteral("--"), text});
 }
-
-bool WaylandSession::Type(const QString& text) const { return Wtype({QStringLiteral("--"), text}); }
 
 bool WaylandSession::Key(const QString& name) const { return Key(name, {}); }
 
@@ -342,7 +367,7 @@ bool WaylandSession::Key(const QString& name, const QStringList& modifiers) cons
     for (const QString& modifier : modifiers) {
         arguments << QStringLiteral("-m") << modifier;
     }
-    return Wtype(arguments);
+    return RunTool(QStringLiteral("wtype"), arguments);
 }
 
 QByteArray WaylandSession::Paste() const {

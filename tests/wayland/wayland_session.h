@@ -31,8 +31,10 @@ struct SessionOptions {
     bool xwayland = true;
     bool floating = false;  // every window floats at its own size instead of being tiled
 
+    // One output at the scale, of the same 800 x 600 logical pixels as at scale 1.
     static SessionOptions Scaled(double scale) {
         SessionOptions options;
+        options.outputSize *= scale;
         options.outputs.front().scale = scale;
         return options;
     }
@@ -128,13 +130,14 @@ private:
     bool StartXWayland();
     bool ReadLayoutExtent();
     bool RunTool(const QString& program, const QStringList& arguments) const;
-    bool Wtype(const QStringList& arguments) const;
+    bool HoldKeyboard();
     std::optional<SwayWindow> WaitFor(const std::function<bool(const SwayWindow&)>& wanted,
                                       std::chrono::milliseconds patience) const;
 
     QTemporaryDir swayRuntime_;
     QTemporaryDir clientRuntime_;
     QProcess sway_;
+    QProcess keyboard_;
     QString waylandDisplay_;
     QString swaySocket_;
     QString xDisplay_;
