@@ -123,10 +123,9 @@ void FrozenPick::Pressed(std::size_t screen, Qt::MouseButton button, const QPoin
     }
     if (button == Qt::LeftButton) {
         PointerMoved(screen, position);  // a pointer that moved unseen picks where it is
-        emit Picked(screens_[crosshair_.screen].image.pixelColor(crosshair_.pixel));
-        Finish();
+        Finish(true);
     } else if (button == Qt::RightButton) {
-        Finish();
+        Finish(false);
     }
 }
 
@@ -141,21 +140,29 @@ void FrozenPick::KeyPressed(int key) {
         case Qt::Key_Down: MoveTo(Moved({0, 1})); break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            emit Picked(screens_[crosshair_.screen].image.pixelColor(crosshair_.pixel));
-            Finish();
+            Finish(true);
             break;
-        case Qt::Key_Escape: Finish(); break;
+        case Qt::Key_Escape: Finish(false); break;
         default: break;
     }
 }
 
-// Called from the windows' own event handlers: they go once those have returned.
-void FrozenPick::Finish() {
+// Called from the windows' own event handlers: they go once those have returned. The
+// colour is told once they are hidden and the main window is active again: through
+// XWayland, the clipboard the picked colour goes to passes to Wayland programs only
+// from the active window.
+void FrozenPick::Finish(bool pick) {
     finished_ = true;
     for (const QPointer<frmFrozenScreen>& window : windows_) {
         if (window) {
             window->hide();
         }
+    }
+    if (auto* owner = qobject_cast<QWidget*>(parent())) {
+        owner->activateWindow();
+    }
+    if (pick) {
+        emit Picked(screens_[crosshair_.screen].image.pixelColor(crosshair_.pixel));
     }
     deleteLater();
 }

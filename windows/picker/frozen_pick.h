@@ -59,7 +59,7 @@ private:
     Spot SpotAt(std::size_t screen, const QPointF& position) const;
     Spot Moved(QPoint step) const;
     void MoveTo(const Spot& to);
-    void Finish();
+    void Finish(bool pick);
 
     platform::FrozenScreens screens_;
     std::vector<QPointer<frmFrozenScreen>> windows_;
