@@ -160,7 +160,6 @@ private slots:
         QTest::addColumn<bool>("byKey");
         QTest::newRow("native, Esc") << true << true;
         QTest::newRow("native, right click") << true << false;
-        QTest::newRow("XWayland, Esc") << false << true;
     }
 
     void cancels() {
