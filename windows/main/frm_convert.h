@@ -28,6 +28,7 @@ namespace huemint::windows {
 class frmAbout;
 class frmColor;
 class frmHow;
+class FrozenPick;
 class frmPick;
 
 class frmConvert final : public QMainWindow {
@@ -78,6 +79,7 @@ private:
     QPointer<frmColor> colorWindow_;
     QPointer<frmAbout> aboutBox_;
     QPointer<frmPick> pickWindow_;
+    QPointer<FrozenPick> frozenPick_;
     platform::ColorPortal* portal_ = nullptr;  // made at the first pick where the screen cannot be read
 
     QLabel* lblRGB = nullptr;

@@ -1,6 +1,7 @@
 // Picking a colour from the screen into the main window: F3 or the swatch's context menu
-// (frm_convert_swatch_menu.cpp).
-// Where the screen can be read, the magnifier frmPick picks; elsewhere the desktop portal.
+// (frm_convert_swatch_menu.cpp). Where the screen can be read, the magnifier frmPick
+// picks; where the compositor copies the screen for us, our own picker on the frozen
+// screens; elsewhere the desktop portal.
 // The picked colour is written as a conversion writes it.
 
 #include "windows/main/frm_convert.h"
@@ -8,9 +9,11 @@
 #include "color/component_numbers.h"
 #include "color/hex_color.h"
 #include "platform/color_portal.h"
+#include "platform/screen_capture.h"
 #include "platform/screen_pixels.h"
 #include "platform/text.h"
 #include "windows/picker/frm_pick.h"
+#include "windows/picker/frozen_pick.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -33,12 +36,17 @@ void frmConvert::CreatePicking() {
 }
 
 void frmConvert::mnuPickFromScreen_Click() {
-    if (pickWindow_) {
+    if (pickWindow_ || frozenPick_) {
         return;
     }
     if (platform::CanReadScreen()) {
         pickWindow_ = new frmPick(this);
         connect(pickWindow_, &frmPick::Picked, this, &frmConvert::ApplyPickedColor);
+        return;
+    }
+    if (platform::FrozenScreens frozen = platform::CaptureScreens(); !frozen.empty()) {
+        frozenPick_ = new FrozenPick(std::move(frozen), this);
+        connect(frozenPick_, &FrozenPick::Picked, this, &frmConvert::ApplyPickedColor);
         return;
     }
     if (portal_ == nullptr) {

@@ -7,23 +7,13 @@
 #include <QScreen>
 
 namespace huemint::windows {
-namespace {
-
-constexpr int kZoom = 8;                  // logical pixels per cell
-constexpr int kLensSize = frmPick::kCells * kZoom;
-constexpr int kTextHeight = 20;
-constexpr QPoint kOffset(16, 16);          // from the pointer, well clear of the pixels read
-
-QString HexName(const QColor& color) { return color.name().toUpper(); }
-
-}  // namespace
 
 frmPick::frmPick(QWidget* owner) : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint) {
     setObjectName("frmPick");
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);  // shown wherever the pointer is while the popup has it
-    setFixedSize(kLensSize, kLensSize + kTextHeight);
+    setFixedSize(magnifier::Size());
     ShowAt(platform::PixelUnderPointer(QCursor::pos()));
     show();
 }
@@ -78,21 +68,9 @@ void frmPick::Form_KeyDown(int key) {
 void frmPick::ShowAt(const platform::ScreenPixel& at) {
     pointer_ = at;
     cells_ = platform::ReadAround(at, kCells);
-    underPointer_ = cells_.pixelColor(kCells / 2, kCells / 2);
-    setAccessibleName(HexName(underPointer_));
-
-    // Beside the pointer, on the side where the screen has room.
+    setAccessibleName(magnifier::HexName(magnifier::Middle(cells_)));
     if (at.screen != nullptr) {
-        const QRect room = at.screen->geometry();
-        const QPoint pointer = platform::LogicalPosition(at);
-        QPoint corner = pointer + kOffset;
-        if (corner.x() + width() > room.right()) {
-            corner.rx() = pointer.x() - kOffset.x() - width();
-        }
-        if (corner.y() + height() > room.bottom()) {
-            corner.ry() = pointer.y() - kOffset.y() - height();
-        }
-        move(corner);
+        move(magnifier::Beside(platform::LogicalPosition(at), at.screen->geometry()));
     }
     update();
 }
@@ -106,18 +84,7 @@ void frmPick::PickAt(const platform::ScreenPixel& at) {
 
 void frmPick::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QRect(0, 0, kLensSize, kLensSize), cells_);
-    // The middle cell framed in black and white, so the frame shows on any colour.
-    const QRect middle((kCells / 2) * kZoom, (kCells / 2) * kZoom, kZoom, kZoom);
-    painter.setPen(Qt::black);
-    painter.drawRect(middle.adjusted(-2, -2, 1, 1));
-    painter.setPen(Qt::white);
-    painter.drawRect(middle.adjusted(-1, -1, 0, 0));
-    const QRect text(0, kLensSize, kLensSize, kTextHeight);
-    painter.fillRect(text, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawText(text, Qt::AlignCenter, HexName(underPointer_));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    magnifier::Paint(painter, QPoint(0, 0), cells_);
 }
 
 }  // namespace huemint::windows

@@ -5,6 +5,7 @@
 // The window is a popup, so it has the mouse and the keyboard while it is open.
 
 #include "platform/screen_pixels.h"
+#include "windows/picker/magnifier.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,7 +23,7 @@ public:
     explicit frmPick(QWidget* owner);
 
     // The pixels shown across and down; the middle one is under the pointer.
-    static constexpr int kCells = 11;
+    static constexpr int kCells = magnifier::kCells;
 
     void Form_MouseMove(const QPointF& globalPosition);
     void Form_MouseDown(Qt::MouseButton button, const QPointF& globalPosition);
@@ -46,7 +47,6 @@ private:
     // knows only those, the move it then reports must not undo the device pixel step.
     std::optional<QPoint> warpedTo_;
     QImage cells_;
-    QColor underPointer_;
 };
 
 }  // namespace huemint::windows

@@ -1,0 +1,48 @@
+#pragma once
+// One copy of an output through wlroots' screen copy, into shared memory.
+
+#include "platform/wayland/shm_buffer.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+
+struct wl_output;
+struct wl_shm;
+struct zwlr_screencopy_frame_v1;
+struct zwlr_screencopy_manager_v1;
+
+namespace huemint::platform::wayland {
+
+class ScreencopyFrame {
+public:
+    // Asks for the copy at once; it is done once events have been dispatched for it.
+    ScreencopyFrame(zwlr_screencopy_manager_v1* manager, wl_shm* shm, wl_output* output);
+    ~ScreencopyFrame();
+    ScreencopyFrame(const ScreencopyFrame&) = delete;
+    ScreencopyFrame& operator=(const ScreencopyFrame&) = delete;
+
+    bool Done() const { return done_; }
+    // The output's pixels in its own device pixels, top row first; null where it failed.
+    const QImage& Image() const { return image_; }
+
+private:
+    void Offered(std::uint32_t format, int width, int height, int stride);
+    void Copy();
+    void Ready();
+    void Finish();
+
+    zwlr_screencopy_frame_v1* frame_;
+    wl_shm* shm_;
+    std::unique_ptr<ShmBuffer> buffer_;
+    std::uint32_t format_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+    bool bottomUp_ = false;
+    bool done_ = false;
+    QImage image_;
+};
+
+}  // namespace huemint::platform::wayland

@@ -1,0 +1,186 @@
+// Picking from the screen with the real program in a headless Sway of two outputs, the
+// right one at scale 2, natively and through XWayland: Sway offers screen copy, so F3
+// freezes the screens and our crosshair picks. Each output's background has a colour of
+// its own at every device pixel; wtype presses the keys and a virtual pointer points.
+
+#include "tests/wayland/wayland_session_test.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <iterator>
+#include <vector>
+
+using namespace huemint::test;
+
+namespace {
+
+constexpr QSize kOutputSize(800, 600);  // device pixels of each output
+constexpr int kRightOutputLeft = 800;   // logical
+constexpr int kRightScale = 2;
+constexpr int kShotScale = 2;  // grim shows the layout at the largest scale
+
+// Red and green the low bytes of x and y, blue their high nibbles and the output.
+QRgb PatternColor(int output, QPoint pixel) {
+    const int x = pixel.x();
+    const int y = pixel.y();
+    return qRgb(x & 0xFF, y & 0xFF, (output << 7) | ((x >> 8) << 3) | (y >> 8));
+}
+
+// The output and device pixel under a logical position of the layout.
+std::pair<int, QPoint> DevicePixel(QPoint logical) {
+    if (logical.x() < kRightOutputLeft) {
+        return {0, logical};
+    }
+    return {1, (logical - QPoint(kRightOutputLeft, 0)) * kRightScale};
+}
+
+QString Hex(QRgb color) { return QColor(color).name().toUpper(); }
+
+}  // namespace
+
+class TestWaylandPick : public WaylandSessionTest {
+    Q_OBJECT
+
+    QTemporaryDir backgrounds_;
+    SwayWindow huemint_;
+
+    // The session with a pattern behind each output, and the program in it.
+    bool Start(bool native) {
+        SessionOptions options;
+        options.outputSize = kOutputSize;
+        options.outputs = {{QPoint(0, 0), 1}, {QPoint(kRightOutputLeft, 0), kRightScale}};
+        if (!StartSession(options) || !backgrounds_.isValid()) {
+            return false;
+        }
+        // swaybg runs as the session's user.
+        QFile::setPermissions(backgrounds_.path(), QFile::permissions(backgrounds_.path()) | QFile::ReadOther |
+                                                       QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        for (int output = 0; output < 2; ++output) {
+            QImage pattern(kOutputSize, QImage::Format_RGB32);
+            for (int y = 0; y < pattern.height(); ++y) {
+                for (int x = 0; x < pattern.width(); ++x) {
+                    pattern.setPixel(x, y, PatternColor(output, {x, y}));
+                }
+            }
+            const QString file = backgrounds_.filePath(QStringLiteral("pattern-%1.png").arg(output));
+            if (!pattern.save(file) ||
+                session_->Swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-%1").arg(output + 1),
+                                   QStringLiteral("bg"), file, QStringLiteral("stretch")})
+                    .isEmpty()) {
+                return false;
+            }
+        }
+        const QPoint probe(kRightOutputLeft * kShotScale + 10, 10);  // the scale-2 output, pixel for pixel
+        if (!QTest::qWaitFor([&] { return session_->Screenshot().pixel(probe) == PatternColor(1, {10, 10}); })) {
+            return false;
+        }
+        const QProcess& program = StartHuemint(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
+        const std::optional<SwayWindow> window = session_->WaitForWindow(program.processId());
+        if (!window) {
+            return false;
+        }
+        huemint_ = *window;
+        return session_->Copy("before");
+    }
+
+    // Pixels of the colour in the screenshot, within the main window or on the outputs
+    // outside it and its title bar; counted up to `enough`.
+    int Count(QRgb color, bool inMainWindow, int enough) const {
+        const QImage shot = session_->Screenshot().convertToFormat(QImage::Format_RGB32);
+        const QRect window(huemint_.rect.topLeft() * kShotScale, huemint_.rect.size() * kShotScale);
+        const QRect framed = window.adjusted(-20, -80, 20, 20);
+        const QRect outputs[] = {{QPoint(0, 0), kOutputSize * kShotScale},
+                                 {QPoint(kRightOutputLeft * kShotScale, 0), kOutputSize * kShotScale / kRightScale}};
+        int count = 0;
+        for (const QRect& area : inMainWindow ? std::vector<QRect>{window} : std::vector<QRect>(std::begin(outputs), std::end(outputs))) {
+            const QRect part = area & shot.rect();
+            for (int y = part.top(); y <= part.bottom() && count < enough; ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    count += (row[x] | 0xFF000000U) == (color | 0xFF000000U) && (inMainWindow || !framed.contains(x, y)) ? 1 : 0;
+                }
+            }
+        }
+        return count;
+    }
+
+    // The magnifier's white label is the only white beside the main window, but for the
+    // pointer's arrow.
+    bool PickerShown() const { return Count(qRgb(255, 255, 255), false, 3001) > 3000; }
+
+private slots:
+    void picks_data() {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<QPoint>("pointer");  // logical, in the layout
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("output");
+        QTest::addColumn<QPoint>("pixel");
+        const QStringList click;
+        // From the left output's last column across to the scale-2 one, then a device
+        // pixel right and down: an odd one, half a logical pixel.
+        const QStringList keys = {"Right", "Right", "Down", "Return"};
+        QTest::newRow("native, keys across the outputs") << true << QPoint(799, 100) << keys << 1 << QPoint(1, 201);
+        QTest::newRow("native, click at scale 2") << true << QPoint(1000, 150) << click << 1 << QPoint(400, 300);
+        QTest::newRow("native, click at scale 1") << true << QPoint(123, 520) << click << 0 << QPoint(123, 520);
+        QTest::newRow("XWayland, click at scale 2") << false << QPoint(1000, 150) << click << 1 << QPoint(400, 300);
+    }
+
+    // The colour reaches the main window's swatch and the clipboard as #RRGGBB.
+    void picks() {
+        QFETCH(bool, native);
+        QFETCH(QPoint, pointer);
+        QFETCH(QStringList, keys);
+        QFETCH(int, output);
+        QFETCH(QPoint, pixel);
+        QVERIFY(Start(native));
+        // The keys first: the pointer on another output would take the focus there.
+        QVERIFY(session_->Key(QStringLiteral("F3")));
+        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
+        QVERIFY(session_->Pointer().MoveTo(pointer.x(), pointer.y()));
+        if (keys.isEmpty()) {
+            QVERIFY(session_->Pointer().Click());
+        }
+        for (const QString& key : keys) {
+            QVERIFY(session_->Key(key));
+        }
+        const QRgb color = PatternColor(output, pixel);
+        QTRY_VERIFY_WITH_TIMEOUT(Count(color, true, 1001) > 1000, 10000);  // the swatch
+        QTRY_VERIFY(!PickerShown());
+        if (native) {  // through XWayland the X clipboard does not reach wl-paste here
+            QTRY_COMPARE_WITH_TIMEOUT(session_->Paste(), Hex(color).toLatin1(), 10000);
+        }
+    }
+
+    void cancels_data() {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("native, Esc") << true << true;
+        QTest::newRow("native, right click") << true << false;
+    }
+
+    void cancels() {
+        QFETCH(bool, native);
+        QFETCH(bool, byKey);
+        QVERIFY(Start(native));
+        QVERIFY(session_->Key(QStringLiteral("F3")));
+        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
+        QVERIFY(session_->Pointer().MoveTo(1000, 150));
+        QVERIFY(byKey ? session_->Key(QStringLiteral("Escape")) : session_->Pointer().Click(Qt::RightButton));
+        QTRY_VERIFY_WITH_TIMEOUT(!PickerShown(), 10000);
+        QCOMPARE(session_->Paste(), QByteArray("before"));  // and the clipboard as it was
+        const auto [output, pixel] = DevicePixel({1000, 150});
+        QCOMPARE(Count(PatternColor(output, pixel), true, 1), 0);  // the swatch as it was
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    TestWaylandPick test;
+    return RunWithWaylandSession(test, argc, argv);
+}
+
+#include "tst_wayland_pick.moc"
