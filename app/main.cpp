@@ -2,7 +2,6 @@
 #include "app/command_line.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
-#include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "windows/main/frm_convert.h"
@@ -13,7 +12,6 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> exitStatus = huemint::app::RunCommandLine(argc, argv)) {
         return *exitStatus;
     }
-    huemint::platform::ChooseTextRenderer();
     QApplication application(argc, argv);
     huemint::app::SetUp(application);
 
