@@ -74,10 +74,9 @@ check "Huemint.exe needs no DLL beside it" \
     bash -c '! grep "DLL Name" | grep -qiE "qt6|libstdc|libgcc|winpthread"' <<<"$headers"
 
 # --- helpers ----------------------------------------------------------------------------
-# A Windows desktop always has other programs running; Wine ends its session, and the
-# clipboard with it, when its last program ends.
-keep_session() { wine "$HUEMINT_PROBE" idle </dev/null >/dev/null 2>&1 & disown; }
-keep_session
+# The session is kept up by an idle program (wine_session.sh); after the session is
+# ended on purpose, another one takes its place.
+keep_session() { setsid wine "$HUEMINT_PROBE" idle </dev/null >/dev/null 2>&1 & }
 huemint_pid= main_window=
 start_huemint() {  # start_huemint [EXE]: starts it and waits for the main window
     wine "${1:-$exe}" </dev/null >>"$work/huemint.log" 2>&1 &

@@ -7,6 +7,21 @@ set -euo pipefail
 state=$1
 shift
 [ -s "$state/display" ] || { echo "wine-run: no Wine session in $state (wine_session.sh start)" >&2; exit 1; }
-export WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" WINEDEBUG=-all \
-    WINEDLLOVERRIDES="mscoree,mshtml="
-exec wine "$@"
+export WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" WINEDLLOVERRIDES="mscoree,mshtml="
+# Qt Test writes its log with OutputDebugString where no console is attached, as under
+# Wine: the log is read back from Wine's trace of those calls, onto standard output.
+export WINEDEBUG=-all,+debugstr
+debug_output() {
+    perl -ne '
+        if (/^[0-9a-f]+:\w+:debugstr:OutputDebugString[AW] (?:L)?"(.*)"$/) {
+            my $text = $1;
+            $text =~ s/\\(?:x([0-9a-fA-F]{2})|u([0-9a-fA-F]{4})|(.))/
+                defined $1 ? chr(hex $1) : defined $2 ? chr(hex $2) :
+                $3 eq "n" ? "\n" : $3 eq "t" ? "\t" : $3 eq "r" ? "" : $3/ge;
+            $| = 1;
+            print STDOUT $text;
+        } elsif (!/^it looks like wine32 is missing|^multiarch needs|^execute "dpkg|^apt-get install wine32/) {
+            print STDERR $_;
+        }'
+}
+wine "$@" 2> >(debug_output)

@@ -2,11 +2,12 @@
 # The one Wine session every Windows test of a ctest run shares: a fresh Wine prefix on
 # a virtual X display of its own, prepared once (the "wine_session" fixture).
 #
-# Usage: wine_session.sh start STATE    prepares STATE/prefix, starts Xvfb, writes
-#                                       STATE/display
-#        wine_session.sh end STATE      ends the Wine session and the display
+# Usage: wine_session.sh start STATE PROBE   prepares STATE/prefix, starts Xvfb, writes
+#                                            STATE/display, and keeps the session up
+#                                            with PROBE (window_probe.exe) idle
+#        wine_session.sh end STATE           ends the Wine session and the display
 set -euo pipefail
-action=$1 state=$2
+action=$1 state=$2 probe=${3:-}
 die() { echo "wine-session: $*" >&2; exit 1; }
 
 # Named colours and fonts of the prefix, read by the tests.
@@ -57,4 +58,10 @@ run reg add 'HKCU\Control Panel\Colors' /v Background /d "$desktop_colour" /f >/
     die "cannot set the desktop colour"
 # The session reads the desktop colour when it starts: this one ends here.
 WINEPREFIX="$state/prefix" wineserver -w
+# The session the tests share: a program that idles keeps it up between them, started
+# apart from this script's output, which ctest waits on. A Windows desktop always has
+# other programs running; Wine ends its session, and the clipboard with it, when its
+# last program ends.
+[ -f "$probe" ] || die "no window probe at \"$probe\""
+setsid "$(dirname "${BASH_SOURCE[0]}")/wine_run.sh" "$state" "$probe" idle </dev/null >/dev/null 2>&1 &
 echo "wine-session: ready on display :$(cat "$state/display")"
