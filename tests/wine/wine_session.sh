@@ -56,7 +56,13 @@ WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" WINEDLLOVERRIDES="
     die "wineboot failed or took too long (see $state/wineboot.log)"
 run reg add 'HKCU\Control Panel\Colors' /v Background /d "$desktop_colour" /f >/dev/null ||
     die "cannot set the desktop colour"
-# The session reads the desktop colour when it starts: this one ends here.
+# Smoothed text, as Windows draws it by default (ClearType): Wine's default, unsmoothed,
+# loses the thin stems of small text, as the capital I of "System Info...".
+for setting in "FontSmoothing /d 2" "FontSmoothingType /t REG_DWORD /d 2" \
+               "FontSmoothingOrientation /t REG_DWORD /d 1" "FontSmoothingGamma /t REG_DWORD /d 1400"; do
+    run reg add 'HKCU\Control Panel\Desktop' /v $setting /f >/dev/null || die "cannot set $setting"
+done
+# The session reads these settings when it starts: this one ends here.
 WINEPREFIX="$state/prefix" wineserver -w
 # The session the tests share: a program that idles keeps it up between them, started
 # apart from this script's output, which ctest waits on. A Windows desktop always has
