@@ -3,7 +3,6 @@
 #include "app/toolkit_start.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
-#include "platform/classic/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "windows/main/frm_convert.h"
@@ -16,7 +15,6 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> exitStatus = huemint::app::RunCommandLine(argc, argv)) {
         return *exitStatus;
     }
-    huemint::platform::ChooseTextRenderer();
     const std::unique_ptr<QApplication> application = huemint::app::StartToolkit(argc, argv);
     huemint::app::SetUp(*application);
 

@@ -22,11 +22,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     execute_process(COMMAND ${ar_program} t ${package} OUTPUT_VARIABLE members
                     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     execute_process(COMMAND ${ar_program} x ${package} WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
-    if(DEFINED ENV{SOURCE_DATE_EPOCH})
-        set(time $ENV{SOURCE_DATE_EPOCH})
-    else()
-        file(TIMESTAMP ${package} time "%s" UTC)
-    endif()
+    set(time $ENV{SOURCE_DATE_EPOCH})  # set by cpack_project_config.cmake
 
     file(WRITE ${work}/header-0 "!<arch>\n")
     file(WRITE ${work}/padding "\n")

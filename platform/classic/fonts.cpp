@@ -34,8 +34,7 @@ QFont ArialFont(qreal points) {
 }
 
 QFont SansSerifFont(qreal points, FontStyle style) {
-    // The outline successor first: text is drawn by an outline rasterizer everywhere
-    // (ChooseTextRenderer), which draws the bitmap original only at its own sizes.
+    // The outline successor first, which Windows draws at every size and smooths.
     QFont font = FontOf({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
                          QStringLiteral("Liberation Sans")},
                         points);
@@ -45,20 +44,17 @@ QFont SansSerifFont(qreal points, FontStyle style) {
 }
 
 QFont DefaultDialogFont() {
-    // The outline fonts that stand in for the bitmap MS Sans Serif run wider; at 8 pt the
-    // longest captions overrun the widths they were laid out for.
-    return SansSerifFont(7.5);
-}
-
-void ChooseTextRenderer() {
-#ifdef _WIN32
-    // Through GDI, small outline text lost its thinnest stems ("System  nfo..." at 8 pt);
-    // Qt's own FreeType rasterizer, the one Linux uses, draws every glyph whole. A
-    // platform the user names still wins.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    // Every Windows since 2000 has Microsoft Sans Serif, with the original's metrics.
+    QFont font = SansSerifFont(8);
+#ifndef _WIN32
+    // Liberation Sans, the stand-in where neither is installed, runs wider. Measured at
+    // 96 dpi: the main window's longest line, "Enter values: Click toRGB or toHEX to
+    // convert", takes 226 pixels at 8 pt in its 225-pixel label, and 205 at 7.5 pt.
+    if (font.families().constFirst() == QStringLiteral("Liberation Sans")) {
+        font.setPointSizeF(7.5);
     }
 #endif
+    return font;
 }
 
 }  // namespace huemint::platform

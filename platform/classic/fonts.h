@@ -18,7 +18,4 @@ QFont SansSerifFont(qreal points, FontStyle style = FontStyle::Regular);
 // at a size where the layouts' captions fit the widths they were laid out for.
 QFont DefaultDialogFont();
 
-// Chooses how text is drawn; call it before the application object is made.
-void ChooseTextRenderer();
-
 }  // namespace huemint::platform

@@ -10,7 +10,9 @@
 #include "platform/classic/twips.h"
 #include "tests/support/gui_test.h"
 
+#include <QApplication>
 #include <QBitmap>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -211,6 +213,20 @@ private slots:
         const QPixmap grab = client->grab();
         QCOMPARE(grab.devicePixelRatio(), Factor());
         QCOMPARE(grab.size(), client->size() * Factor());
+    }
+
+    // Windows draws the dialog font as MS Sans Serif 8 pt, in the font that stands for it
+    // there, which textFits then measures.
+    void dialogFontOnWindows() {
+#ifdef _WIN32
+        const QFontInfo shown(QApplication::font());
+        QVERIFY2(shown.family() == QStringLiteral("Microsoft Sans Serif") ||
+                     shown.family() == QStringLiteral("MS Sans Serif"),
+                 qPrintable(shown.family()));
+        QCOMPARE(QApplication::font().pointSizeF(), 8.0);
+#else
+        QSKIP("Windows only: elsewhere the dialog font is a stand-in's");
+#endif
     }
 
     // Every label's text and every button's caption fits in full, wrapped where the

@@ -1,28 +1,38 @@
 #!/usr/bin/env bash
-# The real Windows program under Wine on a virtual X display of its own, driven from
-# outside as a user drives it: keys through XTEST (xdotool), the clipboard read with
-# xclip, the screen's pixels read with ImageMagick's import (and text off them with
-# tesseract), and window styles read by window_probe.exe inside the same Wine session.
-# A throw-away Wine prefix lives in the work folder. Ends with "N passed, N failed".
+# The real Windows program under Wine, driven from outside as a user drives it: keys
+# through XTEST (xdotool), the clipboard read with xclip, the screen's pixels read with
+# ImageMagick's import (and text off them with tesseract), and window styles read by
+# window_probe.exe inside the same Wine session. Runs in the Wine session of
+# wine_session.sh; every step checks its result, and the first that fails stops the run
+# with what failed.
 #
-# Usage: tests/wine/program_tests.sh WINDOWS_BUILD HELPERS WORK
-#   WINDOWS_BUILD  holds Huemint.exe and Huemint-<version>-setup.exe
-#   HELPERS        holds window_probe.exe and started_program.exe
-#   WORK           an empty folder for the prefix and the logs
-set -uo pipefail
-build=$1 helpers=$2 work=$3
-exe="$build/Huemint.exe"
-installer=$(ls "$build"/Huemint-*-setup.exe)
+# Usage: tests/wine/program_tests.sh STATE WORK
+#   STATE  the Wine session (wine_session.sh start STATE)
+#   WORK   a folder for the logs and the screen reads
+# From the build, in the environment (tests/wine/CMakeLists.txt sets them):
+#   HUEMINT_EXE, HUEMINT_INSTALLER, HUEMINT_PROBE, HUEMINT_STARTED_PROGRAM,
+#   HUEMINT_VERSION, HUEMINT_VERSION_TEXT, HUEMINT_FILE_DESCRIPTION
+set -euo pipefail
+state=$1 work=$2
+for name in HUEMINT_EXE HUEMINT_INSTALLER HUEMINT_PROBE HUEMINT_STARTED_PROGRAM HUEMINT_VERSION \
+            HUEMINT_VERSION_TEXT HUEMINT_FILE_DESCRIPTION; do
+    [ -n "${!name:-}" ] || { echo "FAIL: $name is not set (run through ctest)" >&2; exit 1; }
+done
+exe=$HUEMINT_EXE
+[ -s "$state/display" ] || { echo "FAIL: no Wine session in $state" >&2; exit 1; }
+mkdir -p "$work"
+export DISPLAY=":$(cat "$state/display")" WINEPREFIX="$state/prefix" WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml="
 
-passed=0 failed=0
-pass() { echo "PASS: $1"; passed=$((passed + 1)); }
-fail() { echo "FAIL: $1"; failed=$((failed + 1)); }
-check() {  # check NAME COMMAND...: passes when the command succeeds
+passed=0
+die() { echo "FAIL: $*" >&2; exit 1; }
+check() {  # check NAME COMMAND...: stops the run unless the command succeeds
     local name=$1
     shift
-    if "$@"; then pass "$name"; else fail "$name"; fi
+    "$@" || die "$name"
+    echo "PASS: $name"
+    passed=$((passed + 1))
 }
-
 # Waits up to $1 seconds for the command to succeed.
 wait_for() {
     local deadline=$((SECONDS + $1))
@@ -32,54 +42,50 @@ wait_for() {
         sleep 0.2
     done
 }
+hex() { printf '#%02X%02X%02X' "$@"; }
+
+# --- what the layouts and the session fix -------------------------------------------------
+# The main window's layout: its client area under the menu bar, framed 2 pixels wide.
+layout_width=277 layout_height=311
+frame_colour="0 0 153"
+# The user's own desktop colour, which the main window's background takes.
+desktop_colour=$(wine reg query 'HKCU\Control Panel\Colors' /v Background | tr -d '\r' |
+                 awk '$1 == "Background" {print $3, $4, $5}')
+[ -n "$desktop_colour" ] || die "no desktop colour in the Wine prefix"
+# The About box opens at 2340 x 1935 twips from the screen's corner; its System Info
+# button lies at 4260, 4035 twips in it, 1245 x 345 twips large.
+about_position="156,129"
+sysinfo_x=284 sysinfo_y=269 sysinfo_width=83 sysinfo_height=23
+# A colour typed into the component boxes.
+red=255 green=51 blue=171
 
 # --- the file ---------------------------------------------------------------------------------
-headers() { x86_64-w64-mingw32-objdump -p "$exe"; }
-gui_program() { grep -q 'Subsystem.*(Windows GUI)' <<<"$(headers)"; }
-check "Huemint.exe is a GUI program, which opens no console window" gui_program
-resources() { x86_64-w64-mingw32-windres -i "$exe" -J coff -O rc; }
-has_resources() {
-    local rc
-    rc=$(resources) && grep -q 'RT_GROUP_ICON' <<<"$rc" && grep -q '"FileVersion", "1.00"' <<<"$rc" &&
-        grep -q '"FileDescription", "HEX/DECIMAL Conversion Utility."' <<<"$rc"
-}
-check "Huemint.exe carries the icon and the version block" has_resources
-needs_no_dll() {  # beside the system's own, which every Windows has
-    local dlls
-    dlls=$(headers | grep 'DLL Name') && ! grep -qiE 'qt6|libstdc|libgcc|winpthread' <<<"$dlls"
-}
-check "Huemint.exe needs no DLL beside it" needs_no_dll
-
-# --- the display and the Wine session ----------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-wait_for 20 test -s "$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-    wineserver -k >/dev/null 2>&1
-    kill "$xvfb" 2>/dev/null
-}
-trap cleanup EXIT
-
-echo "program-tests: preparing the Wine prefix"
-timeout 300 wineboot -i >"$work/wineboot.log" 2>&1 || { echo "FAIL: wineboot"; exit 1; }
-# The user's own desktop colour, which the main window's background takes; the session
-# reads it when it starts.
-wine reg add 'HKCU\Control Panel\Colors' /v Background /d "12 34 56" /f >/dev/null 2>&1
-wineserver -w
-# A Windows desktop always has other programs running; Wine ends its session, and the
-# clipboard with it, when its last program ends.
-wine "$helpers/window_probe.exe" idle >/dev/null 2>&1 &
+headers=$(x86_64-w64-mingw32-objdump -p "$exe") || die "objdump cannot read $exe"
+check "Huemint.exe is a GUI program, which opens no console window" \
+    grep -q 'Subsystem.*(Windows GUI)' <<<"$headers"
+resources=$(x86_64-w64-mingw32-windres -i "$exe" -J coff -O rc) || die "windres cannot read $exe's resources"
+check "Huemint.exe carries the icon" grep -q 'RT_GROUP_ICON' <<<"$resources"
+check "Huemint.exe's version block names version $HUEMINT_VERSION_TEXT" \
+    grep -qF "\"FileVersion\", \"$HUEMINT_VERSION_TEXT\"" <<<"$resources"
+check "Huemint.exe's version block carries its description" \
+    grep -qF "\"FileDescription\", \"$HUEMINT_FILE_DESCRIPTION\"" <<<"$resources"
+# Beside the system's own, which every Windows has.
+check "Huemint.exe needs no DLL beside it" \
+    bash -c '! grep "DLL Name" | grep -qiE "qt6|libstdc|libgcc|winpthread"' <<<"$headers"
 
 # --- helpers ----------------------------------------------------------------------------
-huemint_pid=
+# The session is kept up by an idle program (wine_session.sh); after the session is
+# ended on purpose, another one takes its place.
+keep_session() { setsid wine "$HUEMINT_PROBE" idle </dev/null >/dev/null 2>&1 & }
+huemint_pid= main_window=
 start_huemint() {  # start_huemint [EXE]: starts it and waits for the main window
-    wine "${1:-$exe}" >>"$work/huemint.log" 2>&1 &
+    wine "${1:-$exe}" </dev/null >>"$work/huemint.log" 2>&1 &
     huemint_pid=$!
-    disown  # ended with the Wine session below, without a word from the shell
-    main_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Huemint$' | head -n 1)
-    [ -n "$main_window" ] && xdotool windowfocus --sync "$main_window" && sleep 0.5
+    disown  # ended with the Wine session, without a word from the shell
+    main_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Huemint$' | head -n 1) || true
+    [ -n "$main_window" ] || die "Huemint's main window did not show (see $work/huemint.log)"
+    xdotool windowfocus --sync "$main_window" || die "cannot focus the main window"
+    sleep 0.5
 }
 ended() { ! kill -0 "$huemint_pid" 2>/dev/null; }
 quit_huemint() {  # Esc is Clip N Quit; windows close slowly under Wine
@@ -99,97 +105,100 @@ keys() {
 }
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
-probe() { wine "$helpers/window_probe.exe" windows 2>/dev/null | tr -d '\r'; }
+probe() { wine "$HUEMINT_PROBE" windows 2>/dev/null | tr -d '\r'; }
 # The probe's line of the window with this exact title.
 window_line() { probe | awk -F'\t' -v t="$1" '$1 == t'; }
 window_shows() { [ -n "$(window_line "$1")" ]; }
 # Pixels of a screen rectangle X Y W H, one "r g b" a line, row by row.
 pixels() { import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- | od -An -v -tu1 -w3; }
+pixel_is() {  # pixel_is X Y "R G B"
+    local p
+    p=$(pixels "$1" "$2" 1 1) || return 1
+    [ "$(echo $p)" = "$3" ]
+}
 
 # --- it starts ----------------------------------------------------------------------------
-# The layout's client area, 277 x 311 pixels under the menu bar, framed 2 pixels wide in
-# RGB(0, 0, 153) around the desktop colour, as on Linux. Windows' client area of the
-# window holds the menu bar too: the layout's lies at its bottom.
-layout_origin() {  # sets x and y; fails unless the client area is 277 wide
+# Windows' client area of the window holds the menu bar too: the layout's lies at its bottom.
+layout_origin() {  # sets x and y; fails unless the client area is the layout's width
     local w h
     IFS=, read -r x y w h <<<"$(window_line Huemint | cut -f4)"
-    [ "$w" = 277 ] && y=$((y + h - 311))
+    [ "$w" = "$layout_width" ] && y=$((y + h - layout_height))
 }
 frame_in_place() {
-    local x y p
+    local x y p right=$((layout_width - 1)) bottom=$((layout_height - 1))
     layout_origin || return 1
-    for p in "0 0" "1 150" "138 1" "276 310" "275 40" "100 309"; do
+    for p in "0 0" "1 150" "138 1" "$right $bottom" "$((right - 1)) 40" "100 $((bottom - 1))"; do
         set -- $p
-        [ "$(echo $(pixels $((x + $1)) $((y + $2)) 1 1))" = "0 0 153" ] || return 1
+        pixel_is $((x + $1)) $((y + $2)) "$frame_colour" || return 1
     done
-    for p in "2 150" "138 2" "274 40" "100 308"; do
+    for p in "2 150" "138 2" "$((right - 2)) 40" "100 $((bottom - 2))"; do
         set -- $p
-        [ "$(echo $(pixels $((x + $1)) $((y + $2)) 1 1))" = "12 34 56" ] || return 1
+        pixel_is $((x + $1)) $((y + $2)) "$desktop_colour" || return 1
     done
 }
 
 start_huemint
-check "starts: the main window shows" test -n "$main_window"
-check "starts: client area 277 x 311, its frame, the user's desktop colour" wait_for 10 frame_in_place
+check "starts: client area $layout_width x $layout_height, its frame, the user's desktop colour" \
+    wait_for 10 frame_in_place
 
 # --- the keyboard, the clipboard and Clip N Quit --------------------------------------------
-keys 255 Tab 51 Tab 171 Tab space
-check "To HEX from the keyboard puts #FF33AB on the clipboard" wait_for 5 clipboard_is "#FF33AB"
-quit_huemint
-check "Esc (Clip N Quit) ends the program" ended
+typed=$(hex $red $green $blue)
+keys $red Tab $green Tab $blue Tab space
+check "To HEX from the keyboard puts $typed on the clipboard" wait_for 5 clipboard_is "$typed"
+check "Esc (Clip N Quit) ends the program" quit_huemint
 sleep 1
-check "the clipboard keeps #FF33AB after the program has ended" clipboard_is "#FF33AB"
+check "the clipboard keeps $typed after the program has ended" clipboard_is "$typed"
 
 start_huemint
-keys Tab Tab Tab Tab "#ff33ab" Tab space
-check "To RGB from the keyboard puts RGB(255,51,171) on the clipboard" wait_for 5 clipboard_is "RGB(255,51,171)"
+keys Tab Tab Tab Tab "${typed,,}" Tab space
+check "To RGB from the keyboard puts RGB($red,$green,$blue) on the clipboard" \
+    wait_for 5 clipboard_is "RGB($red,$green,$blue)"
 
 # --- picking a colour from the screen ---------------------------------------------------------
-# The frame's left edge is RGB(0, 0, 153); two pixels to its right lies the desktop colour.
-layout_origin
-xdotool key F3 && sleep 0.5 && xdotool mousemove "$x" $((y + 150)) && sleep 0.3 && xdotool click 1
-check "F3 and a click pick the pixel under the pointer" wait_for 5 clipboard_is "#000099"
-xdotool key F3 && sleep 0.5 && xdotool mousemove $((x + 1)) $((y + 150))
+# The frame's left edge, two pixels wide, and two pixels to its right the desktop colour.
+layout_origin || die "the main window's client area is not $layout_width wide"
+{ xdotool key F3 && sleep 0.5 && xdotool mousemove "$x" $((y + 150)) && sleep 0.3 && xdotool click 1; } ||
+    die "xdotool cannot pick with a click"
+check "F3 and a click pick the pixel under the pointer" wait_for 5 clipboard_is "$(hex $frame_colour)"
+{ xdotool key F3 && sleep 0.5 && xdotool mousemove $((x + 1)) $((y + 150)); } || die "xdotool cannot start a pick"
 keys Right Right Return
-check "the arrow keys move the pick by one pixel, Enter picks" wait_for 5 clipboard_is "#0C2238"
-xdotool key F3 && sleep 0.5 && xdotool mousemove "$x" $((y + 150)) && sleep 0.3 && xdotool click 3
+check "the arrow keys move the pick by one pixel, Enter picks" \
+    wait_for 5 clipboard_is "$(hex $desktop_colour)"
+{ xdotool key F3 && sleep 0.5 && xdotool mousemove "$x" $((y + 150)) && sleep 0.3 && xdotool click 3; } ||
+    die "xdotool cannot right-click"
 keys F3 Escape
 sleep 1
-check "a right click and Esc cancel the pick" clipboard_is "#0C2238"
+check "a right click and Esc cancel the pick" clipboard_is "$(hex $desktop_colour)"
 
 # --- windows in and out of the task bar -------------------------------------------------------
 # The help windows are plain unowned windows, which the task bar shows; the About box is
 # owned, or a tool window, and never forced into the task bar. Each is opened from the
 # main window and read while it is open.
+WS_EX_TOOLWINDOW=0x80 WS_EX_APPWINDOW=0x40000
 in_task_bar() {
     local line=$1 exstyle
     exstyle=$((16#$(cut -f2 <<<"$line")))
-    [ "$(cut -f3 <<<"$line")" = "-" ] && (( (exstyle & 0x80) == 0 ))
+    [ "$(cut -f3 <<<"$line")" = "-" ] && (( (exstyle & WS_EX_TOOLWINDOW) == 0 ))
 }
 out_of_task_bar() {
     local line=$1 exstyle
     exstyle=$((16#$(cut -f2 <<<"$line")))
-    (( (exstyle & 0x40000) == 0 )) && { [ "$(cut -f3 <<<"$line")" != "-" ] || (( (exstyle & 0x80) != 0 )); }
+    (( (exstyle & WS_EX_APPWINDOW) == 0 )) &&
+        { [ "$(cut -f3 <<<"$line")" != "-" ] || (( (exstyle & WS_EX_TOOLWINDOW) != 0 )); }
 }
 window_gone() { ! window_shows "$1"; }
 for help in "F1:  How to use this tool." "F2:  About Colors and Number Systems"; do
     keys "${help%%:*}"
     title=${help#*:}
-    if wait_for 20 window_shows "$title"; then
-        check "task bar: \"${title# }\" is in it" in_task_bar "$(window_line "$title")"
-    else
-        fail "task bar: \"${title# }\" did not open"
-    fi
+    wait_for 20 window_shows "$title" || die "\"${title# }\" did not open"
+    check "task bar: \"${title# }\" is in it" in_task_bar "$(window_line "$title")"
     keys Escape
-    wait_for 20 window_gone "$title"
+    wait_for 20 window_gone "$title" || die "\"${title# }\" did not close with Esc"
 done
 keys F4
-if wait_for 20 window_shows "About Huemint"; then
-    check "task bar: the About box is not in it" out_of_task_bar "$(window_line "About Huemint")"
-else
-    fail "task bar: the About box did not open"
-fi
-about_at_its_place() { [ "$(window_line "About Huemint" | cut -f4 | cut -d, -f1,2)" = "156,129" ]; }
+wait_for 20 window_shows "About Huemint" || die "the About box did not open"
+check "task bar: the About box is not in it" out_of_task_bar "$(window_line "About Huemint")"
+about_at_its_place() { [ "$(window_line "About Huemint" | cut -f4 | cut -d, -f1,2)" = "$about_position" ]; }
 check "the About box opens at 2340 x 1935 twips from the screen's corner" about_at_its_place
 
 # Every caption reads whole: read as a person reads it, the System Info button has its
@@ -197,8 +206,8 @@ check "the About box opens at 2340 x 1935 twips from the screen's corner" about_
 button_reads_whole() {
     local x y
     IFS=, read -r x y _ <<<"$(window_line "About Huemint" | cut -f4)"
-    import -window root -crop "83x23+$((x + 284))+$((y + 269))" +repage -filter point -resize 400% \
-        -colorspace gray "$work/sysinfo.png" &&
+    import -window root -crop "${sysinfo_width}x${sysinfo_height}+$((x + sysinfo_x))+$((y + sysinfo_y))" +repage \
+        -filter point -resize 400% -colorspace gray "$work/sysinfo.png" &&
         tesseract "$work/sysinfo.png" - --psm 7 2>/dev/null | tee "$work/sysinfo.txt" | grep -q 'System [Il1|i]n[ft]o'
 }
 check "the System Info button's caption reads whole" button_reads_whole
@@ -206,23 +215,24 @@ check "the System Info button's caption reads whole" button_reads_whole
 # --- System Info ------------------------------------------------------------------------------
 viewer="$WINEPREFIX/drive_c/stand-in/msinfo32.exe"
 mkdir -p "${viewer%/*}"
-cp "$helpers/started_program.exe" "$viewer"
-wine reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH /t REG_SZ /d 'C:\stand-in\msinfo32.exe' /f \
-    >/dev/null 2>&1
+cp "$HUEMINT_STARTED_PROGRAM" "$viewer"
+msinfo_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
+wine reg add "$msinfo_key" /v PATH /t REG_SZ /d 'C:\stand-in\msinfo32.exe' /f >/dev/null 2>&1 ||
+    die "cannot name the stand-in viewer in the registry"
 about=$(xdotool search --onlyvisible --name '^About Huemint$' | head -n 1)
-xdotool windowfocus --sync "$about"
+xdotool windowfocus --sync "$about" || die "cannot focus the About box"
 keys alt+s
 check "System Info starts the viewer the registry names" wait_for 20 test -f "$viewer.started"
-wine reg delete 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /f >/dev/null 2>&1
-# This time with a click on the button.
+wine reg delete "$msinfo_key" /f >/dev/null 2>&1 || die "cannot delete $msinfo_key"
+# This time with a click on the button's middle.
 IFS=, read -r x y _ <<<"$(window_line "About Huemint" | cut -f4)"
-xdotool mousemove $((x + 284 + 40)) $((y + 269 + 11)) click 1
+xdotool mousemove $((x + sysinfo_x + sysinfo_width / 2)) $((y + sysinfo_y + sysinfo_height / 2)) click 1
 # The message box has the application's title, beside the main window of that title.
 two_named_huemint() { [ "$(probe | awk -F'\t' '$1 == "Huemint"' | wc -l)" -eq 2 ]; }
 check "without the registry keys, System Info says it is unavailable" wait_for 20 two_named_huemint
-wineserver -k >/dev/null 2>&1  # ends this Huemint with its windows and message box
-wait_for 30 ended
-wine "$helpers/window_probe.exe" idle >/dev/null 2>&1 &
+wineserver -k >/dev/null 2>&1 || true  # ends this Huemint with its windows and message box
+wait_for 30 ended || die "Huemint did not end with the Wine session"
+keep_session
 
 # --- the installer ------------------------------------------------------------------------------
 user_dir="$WINEPREFIX/drive_c/users/$(whoami)"
@@ -230,22 +240,21 @@ installed="$user_dir/AppData/Local/Programs/Huemint"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Huemint.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Huemint'
 key_value() { wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v v="$1" '$1 == v {print $3}'; }
-timeout 120 wine "$installer" /S >>"$work/installer.log" 2>&1
+timeout 120 wine "$HUEMINT_INSTALLER" /S >>"$work/installer.log" 2>&1 || die "the installer failed"
 check "the installer puts Huemint.exe into the user's programs" test -f "$installed/Huemint.exe"
 check "the installer adds a Start-menu shortcut" test -f "$shortcut"
-check "the uninstall key names the version" test "$(key_value DisplayVersion)" = "$(basename "$installer" | sed 's/Huemint-\(.*\)-setup.exe/\1/')"
+check "the uninstall key names version $HUEMINT_VERSION" test "$(key_value DisplayVersion)" = "$HUEMINT_VERSION"
 check "the uninstall key names the publisher, icon and size" \
     test -n "$(key_value Publisher)" -a -n "$(key_value DisplayIcon)" -a -n "$(key_value EstimatedSize)"
 start_huemint "$installed/Huemint.exe"
-check "the installed program starts" test -n "$main_window"
-quit_huemint
-timeout 120 wine "$installer" /S >>"$work/installer.log" 2>&1
-check "installing again over the installed one keeps it working" test -f "$installed/Huemint.exe" -a -f "$installed/Uninstall.exe"
+check "the installed program starts and ends" quit_huemint
+timeout 120 wine "$HUEMINT_INSTALLER" /S >>"$work/installer.log" 2>&1 || die "installing again failed"
+check "installing again over the installed one keeps it working" \
+    test -f "$installed/Huemint.exe" -a -f "$installed/Uninstall.exe"
 # The uninstaller runs from a copy of itself and returns at once.
-timeout 120 wine "$installed/Uninstall.exe" /S >>"$work/installer.log" 2>&1
+timeout 120 wine "$installed/Uninstall.exe" /S >>"$work/installer.log" 2>&1 || die "the uninstaller failed"
 check "the uninstaller removes the installed folder" wait_for 60 test ! -e "$installed"
 check "the uninstaller removes the shortcut" test ! -e "$shortcut"
 check "the uninstaller removes the uninstall key" test -z "$(key_value DisplayName)"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+echo "$passed passed"

@@ -1,6 +1,6 @@
 // The registry and shell code for Windows, and the System Info lookup over it, against
-// Wine's own registry and file system. Run by scripts/wine-tests.sh in a throw-away
-// prefix; started_program.exe must lie beside this program.
+// Wine's own registry and file system. Run by ctest in the Wine session of the Windows
+// tests; started_program.exe must lie beside this program.
 
 #include "platform/registry.h"
 #include "platform/shell.h"

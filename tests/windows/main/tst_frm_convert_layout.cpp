@@ -8,6 +8,10 @@
 #include <QMenuBar>
 #include <QTest>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 using namespace huemint;
 using huemint::test::Control;
 
@@ -29,7 +33,16 @@ QString TextOf(QWidget* widget) {
     return {};
 }
 
+// The desktop colour: on Windows the user's own, as Windows reports it; elsewhere the
+// Windows default that stands in for it.
+#ifdef _WIN32
+const QColor kDesktop = [] {
+    const COLORREF rgb = GetSysColor(COLOR_BACKGROUND);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}();
+#else
 const QColor kDesktop(0x3A, 0x6E, 0xA5);
+#endif
 
 }  // namespace
 

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The one Wine session every Windows test of a ctest run shares: a fresh Wine prefix on
+# a virtual X display of its own, prepared once (the "wine_session" fixture).
+#
+# Usage: wine_session.sh start STATE PROBE   prepares STATE/prefix, starts Xvfb, writes
+#                                            STATE/display, and keeps the session up
+#                                            with PROBE (window_probe.exe) idle
+#        wine_session.sh end STATE           ends the Wine session and the display
+set -euo pipefail
+action=$1 state=$2 probe=${3:-}
+die() { echo "wine-session: $*" >&2; exit 1; }
+
+# Named colours and fonts of the prefix, read by the tests.
+desktop_colour="12 34 56"   # the user's own desktop colour, which the main window's background takes
+
+end_session() {
+    if [ -s "$state/display" ]; then
+        WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" wineserver -k >/dev/null 2>&1 || true
+    fi
+    if [ -s "$state/xvfb.pid" ]; then
+        kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+    fi
+    rm -f "$state/display" "$state/xvfb.pid"
+}
+
+case $action in
+    end)
+        end_session
+        exit 0 ;;
+    start) ;;
+    *) die "unknown action $action" ;;
+esac
+
+for tool in wine wineserver Xvfb; do
+    command -v "$tool" >/dev/null || die "$tool is missing (Debian packages wine, wine64, xvfb)"
+done
+end_session
+rm -rf "$state/prefix"
+mkdir -p "$state"
+# Started apart from this script's output, which ctest waits on; ended by "end".
+setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display.new" \
+    </dev/null >"$state/xvfb.log" 2>&1 &
+echo $! >"$state/xvfb.pid"
+for _ in $(seq 100); do
+    [ -s "$state/display.new" ] && break
+    sleep 0.2
+done
+[ -s "$state/display.new" ] || die "Xvfb did not start (see $state/xvfb.log)"
+mv "$state/display.new" "$state/display"
+
+run() { "$(dirname "${BASH_SOURCE[0]}")/wine_run.sh" "$state" "$@"; }
+export WINEDEBUG=-all
+echo "wine-session: preparing the Wine prefix"
+WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" WINEDLLOVERRIDES="mscoree,mshtml=" \
+    timeout 300 wineboot -i </dev/null >"$state/wineboot.log" 2>&1 ||
+    die "wineboot failed or took too long (see $state/wineboot.log)"
+run reg add 'HKCU\Control Panel\Colors' /v Background /d "$desktop_colour" /f >/dev/null ||
+    die "cannot set the desktop colour"
+# Smoothed text, as Windows draws it by default (ClearType): Wine's default, unsmoothed,
+# loses the thin stems of small text, as the capital I of "System Info...".
+for setting in "FontSmoothing /d 2" "FontSmoothingType /t REG_DWORD /d 2" \
+               "FontSmoothingOrientation /t REG_DWORD /d 1" "FontSmoothingGamma /t REG_DWORD /d 1400"; do
+    run reg add 'HKCU\Control Panel\Desktop' /v $setting /f >/dev/null || die "cannot set $setting"
+done
+# The session reads these settings when it starts: this one ends here.
+WINEPREFIX="$state/prefix" wineserver -w
+# The session the tests share: a program that idles keeps it up between them, started
+# apart from this script's output, which ctest waits on. A Windows desktop always has
+# other programs running; Wine ends its session, and the clipboard with it, when its
+# last program ends.
+[ -f "$probe" ] || die "no window probe at \"$probe\""
+setsid "$(dirname "${BASH_SOURCE[0]}")/wine_run.sh" "$state" "$probe" idle </dev/null >/dev/null 2>&1 &
+echo "wine-session: ready on display :$(cat "$state/display")"
