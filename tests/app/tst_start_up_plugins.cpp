@@ -1,8 +1,8 @@
-// What users add to Qt through plugins works after app::SetUp, as in a plain Qt
-// program: a style plugin (Adwaita), SVG icons of the icon
-// theme that GTK's settings name under the GTK platform theme, and input through a
-// platform input context (compose: a dead key and a letter make one character). The
-// program runs on an X display of its own (xvfb-run), as under a desktop.
+// What users add to Qt through plugins works after start-up, as in a plain Qt program: a
+// style plugin (Adwaita), SVG icons of the icon theme that GTK's settings name under the
+// GTK platform theme, and input through a platform input context (compose: a dead key
+// and a letter make one character). The program runs on an X display of its own
+// (xvfb-run), as under a desktop.
 
 #include "app/app_info.h"
 #include "platform/message_boxes.h"
@@ -153,6 +153,12 @@ int main(int argc, char* argv[]) {
     qputenv("LC_ALL", "C.UTF-8");
     QApplication application(argc, argv);
     app::SetUp(application);
+    {
+        // As the program makes its main window: the plugins below load afterwards all the same.
+        const app::BuiltInImageFormatsOnly builtInImageFormats;
+        test::RecordingServices recording;
+        const windows::frmConvert window(recording.services);
+    }
     TestStartUpPlugins test;
     return QTest::qExec(&test, argc, argv);
 }
