@@ -254,6 +254,11 @@ QProcessEnvironment WaylandSession::Environment() const {
 QProcessEnvironment WaylandSession::NativeEnvironment() const {
     QProcessEnvironment environment = Environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    // Qt's Wayland platform leaves its protocol objects allocated at exit, and with them
+    // the clipboard's last data; the leak checks of the sanitizer build are left to the
+    // other platforms' runs.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     return environment;
 }
 

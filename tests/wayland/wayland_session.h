@@ -76,7 +76,8 @@ public:
     // The environment of a client of the session, without DISPLAY: what the tools and the
     // program see in a Wayland session.
     QProcessEnvironment Environment() const;
-    // The program's environment to run natively (QT_QPA_PLATFORM=wayland).
+    // The program's environment to run natively (QT_QPA_PLATFORM=wayland), without the
+    // sanitizer's leak check.
     QProcessEnvironment NativeEnvironment() const;
     // The program's environment to run through XWayland (QT_QPA_PLATFORM=xcb, DISPLAY).
     QProcessEnvironment XWaylandEnvironment() const;
