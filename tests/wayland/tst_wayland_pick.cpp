@@ -48,12 +48,9 @@ class TestWaylandPick : public WaylandSessionTest {
     QTemporaryDir backgrounds_;
     SwayWindow huemint_;
 
-    // The session with a pattern behind each output, and the program in it.
-    bool Start(bool native) {
-        SessionOptions options;
-        options.outputSize = kOutputSize;
-        options.outputs = {{QPoint(0, 0), 1}, {QPoint(kRightOutputLeft, 0), kRightScale}};
-        if (!StartSession(options) || !backgrounds_.isValid()) {
+    // A pattern behind each output, shown once the session is up.
+    bool ShowPatterns() {
+        if (!backgrounds_.isValid()) {
             return false;
         }
         // swaybg runs as the session's user.
@@ -75,16 +72,32 @@ class TestWaylandPick : public WaylandSessionTest {
             }
         }
         const QPoint probe(kRightOutputLeft * kShotScale + 10, 10);  // the scale-2 output, pixel for pixel
-        if (!QTest::qWaitFor([&] { return session_->Screenshot().pixel(probe) == PatternColor(1, {10, 10}); })) {
+        return QTest::qWaitFor([&] { return session_->Screenshot().pixel(probe) == PatternColor(1, {10, 10}); });
+    }
+
+    // The program in the session every test function shares: each starts the program
+    // afresh, and the patterns stay.
+    bool Start(bool native) {
+        SessionOptions options;
+        options.outputSize = kOutputSize;
+        options.outputs = {{QPoint(0, 0), 1}, {QPoint(kRightOutputLeft, 0), kRightScale}};
+        // The window tiles the left output, the pointer there, wherever the previous
+        // function left them.
+        if (!ReuseSession(options, [this] { return ShowPatterns(); }) || !session_->Copy("before") ||
+            !session_->Pointer().MoveTo(0, kOutputSize.height() - 1)) {
             return false;
         }
         const QProcess& program = StartHuemint(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
-        const std::optional<SwayWindow> window = session_->WaitForWindow(program.processId());
+        // Focused, so the keys reach it, wherever the previous function left the focus.
+        const qint64 pid = program.processId();
+        const std::optional<SwayWindow> window =
+            session_->WaitForWindow(pid) ? session_->WaitFor([pid](const SwayWindow& w) { return w.pid == pid && w.focused; })
+                                         : std::nullopt;
         if (!window) {
             return false;
         }
         huemint_ = *window;
-        return session_->Copy("before");
+        return true;
     }
 
     // Pixels of the colour in the screenshot, within the main window or on the outputs
@@ -126,6 +139,7 @@ private slots:
         QTest::newRow("native, keys across the outputs") << true << QPoint(799, 100) << keys << 1 << QPoint(1, 201);
         QTest::newRow("native, click at scale 2") << true << QPoint(1000, 150) << click << 1 << QPoint(400, 300);
         QTest::newRow("native, click at scale 1") << true << QPoint(123, 520) << click << 0 << QPoint(123, 520);
+        QTest::newRow("XWayland, keys across the outputs") << false << QPoint(799, 100) << keys << 1 << QPoint(1, 201);
         QTest::newRow("XWayland, click at scale 2") << false << QPoint(1000, 150) << click << 1 << QPoint(400, 300);
     }
 
@@ -144,15 +158,13 @@ private slots:
         if (keys.isEmpty()) {
             QVERIFY(session_->Pointer().Click());
         }
-        for (const QString& key : keys) {
-            QVERIFY(session_->Key(key));
+        if (!keys.isEmpty()) {
+            QVERIFY(session_->Keys(keys));
         }
         const QRgb color = PatternColor(output, pixel);
+        QTRY_COMPARE_WITH_TIMEOUT(session_->Paste(), Hex(color).toLatin1(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(Count(color, true, 1001) > 1000, 10000);  // the swatch
         QTRY_VERIFY(!PickerShown());
-        if (native) {  // through XWayland the X clipboard does not reach wl-paste here
-            QTRY_COMPARE_WITH_TIMEOUT(session_->Paste(), Hex(color).toLatin1(), 10000);
-        }
     }
 
     void cancels_data() {
@@ -160,6 +172,7 @@ private slots:
         QTest::addColumn<bool>("byKey");
         QTest::newRow("native, Esc") << true << true;
         QTest::newRow("native, right click") << true << false;
+        QTest::newRow("XWayland, Esc") << false << true;
     }
 
     void cancels() {

@@ -335,6 +335,14 @@ bool WaylandSession::Type(const QString& text) const {
 
 bool WaylandSession::Key(const QString& name) const { return Key(name, {}); }
 
+bool WaylandSession::Keys(const QStringList& names) const {
+    QStringList arguments;
+    for (const QString& name : names) {
+        arguments << QStringLiteral("-k") << name;
+    }
+    return RunTool(QStringLiteral("wtype"), arguments);
+}
+
 bool WaylandSession::Key(const QString& name, const QStringList& modifiers) const {
     QStringList arguments;
     for (const QString& modifier : modifiers) {
@@ -375,11 +383,11 @@ QImage WaylandSession::Screenshot() const {
     QProcess grim;
     grim.setProcessEnvironment(Environment());
     grim.setStandardErrorFile(QProcess::nullDevice());
-    grim.start(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("-")});
+    grim.start(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("ppm"), QStringLiteral("-")});  // quicker than PNG
     if (!Finished(grim)) {
         return {};
     }
-    return QImage::fromData(grim.readAllStandardOutput(), "PNG");
+    return QImage::fromData(grim.readAllStandardOutput(), "PPM");
 }
 
 int RunWithWaylandSession(QObject& test, int argc, char* argv[]) {
