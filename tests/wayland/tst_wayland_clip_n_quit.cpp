@@ -46,7 +46,7 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
     // time from the quitting key or click to the end.
     QString RunHuemint(bool native, const QString& keys, const QByteArray& result, const QString& quit,
                        const std::function<void()>& meanwhile = [] {}) {
-        QProcess& huemint = StartHuemint(native ? NativeEnvironment() : session_->XWaylandEnvironment());
+        QProcess& huemint = StartHuemint(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
         const std::optional<SwayWindow> window = session_->WaitForWindow(huemint.processId());
         // Keys typed before the window has the keyboard would go elsewhere.
         if (!window || !QTest::qWaitFor([&] { return Focused(huemint.processId()); })) {
@@ -87,16 +87,6 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
             return QStringLiteral("the program ended with %1").arg(huemint.exitCode());
         }
         return {};
-    }
-
-    // Qt's Wayland platform leaves its protocol objects allocated at exit, and with them
-    // the clipboard's last data, whether a keeper has taken it over or not; the leak
-    // checks of the sanitizer build are left to the other platforms' runs.
-    QProcessEnvironment NativeEnvironment() const {
-        QProcessEnvironment environment = session_->NativeEnvironment();
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-        return environment;
     }
 
     bool Focused(qint64 pid) const {

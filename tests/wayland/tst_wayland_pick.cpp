@@ -48,12 +48,9 @@ class TestWaylandPick : public WaylandSessionTest {
     QTemporaryDir backgrounds_;
     SwayWindow huemint_;
 
-    // The session with a pattern behind each output, and the program in it.
-    bool Start(bool native) {
-        SessionOptions options;
-        options.outputSize = kOutputSize;
-        options.outputs = {{QPoint(0, 0), 1}, {QPoint(kRightOutputLeft, 0), kRightScale}};
-        if (!StartSession(options) || !backgrounds_.isValid()) {
+    // A pattern behind each output, shown once the session is up.
+    bool ShowPatterns() {
+        if (!backgrounds_.isValid()) {
             return false;
         }
         // swaybg runs as the session's user.
@@ -75,16 +72,35 @@ class TestWaylandPick : public WaylandSessionTest {
             }
         }
         const QPoint probe(kRightOutputLeft * kShotScale + 10, 10);  // the scale-2 output, pixel for pixel
-        if (!QTest::qWaitFor([&] { return session_->Screenshot().pixel(probe) == PatternColor(1, {10, 10}); })) {
+        return QTest::qWaitFor([&] { return session_->Screenshot().pixel(probe) == PatternColor(1, {10, 10}); });
+    }
+
+    // The program in a session with the patterns: natively in the one the previous case
+    // left, where there is one; through XWayland in a new one, since there a program
+    // started after another was killed has its picks kept from wl-paste.
+    bool Start(bool native) {
+        SessionOptions options;
+        options.outputSize = kOutputSize;
+        options.outputs = {{QPoint(0, 0), 1}, {QPoint(kRightOutputLeft, 0), kRightScale}};
+        const bool ready = native ? ReuseSession(options, [this] { return ShowPatterns(); })
+                                  : StartSession(options) && ShowPatterns();
+        // The window tiles the left output, the pointer there, wherever the previous
+        // case left them.
+        if (!ready || !session_->Copy("before") ||
+            !session_->Pointer().MoveTo(0, kOutputSize.height() - 1)) {
             return false;
         }
         const QProcess& program = StartHuemint(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
-        const std::optional<SwayWindow> window = session_->WaitForWindow(program.processId());
+        // Focused, so the keys reach it, wherever the previous function left the focus.
+        const qint64 pid = program.processId();
+        const std::optional<SwayWindow> window =
+            session_->WaitForWindow(pid) ? session_->WaitFor([pid](const SwayWindow& w) { return w.pid == pid && w.focused; })
+                                         : std::nullopt;
         if (!window) {
             return false;
         }
         huemint_ = *window;
-        return session_->Copy("before");
+        return true;
     }
 
     // Pixels of the colour in the screenshot, within the main window or on the outputs
@@ -126,7 +142,13 @@ private slots:
         QTest::newRow("native, keys across the outputs") << true << QPoint(799, 100) << keys << 1 << QPoint(1, 201);
         QTest::newRow("native, click at scale 2") << true << QPoint(1000, 150) << click << 1 << QPoint(400, 300);
         QTest::newRow("native, click at scale 1") << true << QPoint(123, 520) << click << 0 << QPoint(123, 520);
-        QTest::newRow("XWayland, click at scale 2") << false << QPoint(1000, 150) << click << 1 << QPoint(400, 300);
+        QTest::newRow("XWayland, keys across the outputs") << false << QPoint(799, 100) << keys << 1 << QPoint(1, 201);
+        // Through XWayland the pointer stays on the main window's output: on another, Sway
+        // gives the keyboard to that output, and XWayland passes on the X clipboard only
+        // while an X window has it. After a click the colour reaches wl-paste only at
+        // times (Sway focuses the clicked X window, and the focus comes back to the main
+        // window late): that is left unchecked.
+        QTest::newRow("XWayland, click at scale 1") << false << QPoint(123, 520) << click << 0 << QPoint(123, 520);
     }
 
     // The colour reaches the main window's swatch and the clipboard as #RRGGBB.
@@ -144,35 +166,38 @@ private slots:
         if (keys.isEmpty()) {
             QVERIFY(session_->Pointer().Click());
         }
-        for (const QString& key : keys) {
-            QVERIFY(session_->Key(key));
+        if (!keys.isEmpty()) {
+            QVERIFY(session_->Keys(keys));
         }
         const QRgb color = PatternColor(output, pixel);
-        QTRY_VERIFY_WITH_TIMEOUT(Count(color, true, 1001) > 1000, 10000);  // the swatch
-        QTRY_VERIFY(!PickerShown());
-        if (native) {  // through XWayland the X clipboard does not reach wl-paste here
+        if (native || !keys.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(session_->Paste(), Hex(color).toLatin1(), 10000);
         }
+        QTRY_VERIFY_WITH_TIMEOUT(Count(color, true, 1001) > 1000, 10000);  // the swatch
+        QTRY_VERIFY(!PickerShown());
     }
 
     void cancels_data() {
         QTest::addColumn<bool>("native");
         QTest::addColumn<bool>("byKey");
-        QTest::newRow("native, Esc") << true << true;
-        QTest::newRow("native, right click") << true << false;
+        QTest::addColumn<QPoint>("pointer");  // logical, in the layout
+        QTest::newRow("native, Esc") << true << true << QPoint(1000, 150);
+        QTest::newRow("native, right click") << true << false << QPoint(1000, 150);
+        QTest::newRow("XWayland, Esc") << false << true << QPoint(123, 520);
     }
 
     void cancels() {
         QFETCH(bool, native);
         QFETCH(bool, byKey);
+        QFETCH(QPoint, pointer);
         QVERIFY(Start(native));
         QVERIFY(session_->Key(QStringLiteral("F3")));
         QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
-        QVERIFY(session_->Pointer().MoveTo(1000, 150));
+        QVERIFY(session_->Pointer().MoveTo(pointer.x(), pointer.y()));
         QVERIFY(byKey ? session_->Key(QStringLiteral("Escape")) : session_->Pointer().Click(Qt::RightButton));
         QTRY_VERIFY_WITH_TIMEOUT(!PickerShown(), 10000);
         QCOMPARE(session_->Paste(), QByteArray("before"));  // and the clipboard as it was
-        const auto [output, pixel] = DevicePixel({1000, 150});
+        const auto [output, pixel] = DevicePixel(pointer);
         QCOMPARE(Count(PatternColor(output, pixel), true, 1), 0);  // the swatch as it was
     }
 };

@@ -28,11 +28,14 @@ struct SessionOptions {
     struct Output {
         QPoint position;  // in the layout, in logical pixels
         double scale = 1;
+        friend bool operator==(const Output&, const Output&) = default;
     };
     QSize outputSize{800, 600};  // each output's mode, in device pixels
     std::vector<Output> outputs{Output{}};
     bool xwayland = true;
     bool floating = false;  // every window floats at its own size instead of being tiled
+
+    friend bool operator==(const SessionOptions&, const SessionOptions&) = default;
 
     // One output at the scale, of the same 800 x 600 logical pixels as at scale 1.
     static SessionOptions Scaled(double scale) {
@@ -76,7 +79,8 @@ public:
     // The environment of a client of the session, without DISPLAY: what the tools and the
     // program see in a Wayland session.
     QProcessEnvironment Environment() const;
-    // The program's environment to run natively (QT_QPA_PLATFORM=wayland).
+    // The program's environment to run natively (QT_QPA_PLATFORM=wayland), without the
+    // sanitizer's leak check.
     QProcessEnvironment NativeEnvironment() const;
     // The program's environment to run through XWayland (QT_QPA_PLATFORM=xcb, DISPLAY).
     QProcessEnvironment XWaylandEnvironment() const;
@@ -94,6 +98,9 @@ public:
     bool Type(const QString& text) const;
     // Presses and releases a key by its XKB name, such as "Return" or "F1".
     bool Key(const QString& name) const;
+    // Presses and releases the keys in turn, with one keymap: each wtype brings its own,
+    // which an X program through XWayland may read only once the next one is in place.
+    bool Keys(const QStringList& names) const;
     // Presses a key with modifiers held, such as Key("q", {"ctrl"}); modifiers as wtype names them.
     bool Key(const QString& name, const QStringList& modifiers) const;
 
@@ -109,14 +116,16 @@ public:
 
     void Stop();
 
+    // The first window that satisfies `wanted`, once it shows.
+    std::optional<SwayWindow> WaitFor(const std::function<bool(const SwayWindow&)>& wanted,
+                                      std::chrono::milliseconds patience = std::chrono::seconds(20)) const;
+
 private:
     bool StartXWayland();
     bool ReadLayoutExtent();
     bool RunTool(const QString& program, const QStringList& arguments) const;
     bool HoldKeyboard();
     QJsonDocument Ask(const QString& type) const;  // swaymsg -t type
-    std::optional<SwayWindow> WaitFor(const std::function<bool(const SwayWindow&)>& wanted,
-                                      std::chrono::milliseconds patience) const;
 
     QTemporaryDir swayRuntime_;
     QTemporaryDir clientRuntime_;

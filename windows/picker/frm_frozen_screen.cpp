@@ -52,11 +52,19 @@ frmFrozenScreen::frmFrozenScreen(FrozenPick& pick, std::size_t screen, QWidget* 
     CrosshairMoved(pick_.Crosshair(), pick_.Crosshair());
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         // Through XWayland the compositor puts a full-screen window where it likes; one
-        // outside the window manager stays where it is placed and still gets the keys.
+        // outside the window manager stays where it is placed (and grabs the keys).
         setWindowFlag(Qt::X11BypassWindowManagerHint);
         show();
     } else {
         showFullScreen();  // on the output of its screen
+    }
+}
+
+void frmFrozenScreen::TakeKeys() {
+    activateWindow();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Outside the window manager no one gives the window the X focus.
+        grabKeyboard();
     }
 }
 

@@ -18,6 +18,8 @@ class frmFrozenScreen final : public QWidget {
 public:
     // Shows itself at once, full-screen on its screen.
     frmFrozenScreen(FrozenPick& pick, std::size_t screen, QWidget* owner);
+    // Takes the keys until it hides, wherever the windows came up.
+    void TakeKeys();
 
 protected:
     void enterEvent(QEnterEvent* event) override;

@@ -41,8 +41,7 @@ FrozenPick::FrozenPick(platform::FrozenScreens screens, QWidget* owner) : QObjec
     for (std::size_t i = 0; i < screens_.size(); ++i) {
         windows_.emplace_back(new frmFrozenScreen(*this, i, owner));
     }
-    // The keys go to the window that has the crosshair, wherever the windows came up.
-    windows_[start]->activateWindow();
+    windows_[start]->TakeKeys();  // the window that has the crosshair
 }
 
 FrozenPick::~FrozenPick() {
