@@ -148,7 +148,8 @@ $(sed 's/^/- /' <<<"$clicks")
 ## Picking from the screen
 
 The magnifier following the pointer on the same Xvfb, from the pointer's move to the end
-of the repaint (\`huemint-bench-pick --moves 1000\`, in the same command):
+of the repaint (\`huemint-bench-pick --moves 1000\`, in the same command); then the
+picker on frozen screens (as on wlroots), its crosshair and magnifier following it:
 
 $(sed 's/^/- /' <<<"$picks")
 

@@ -1,13 +1,17 @@
-// huemint-bench-pick [--moves N]: time per pointer move of the screen picker's magnifier,
-// from the pointer's move to the end of the repaint it asked for: the windowing system's
-// motion event, the pixels read around the pointer, the magnifier moved beside it and
-// redrawn. Meant for a real X display (Xvfb will do); fails when a move was not followed.
+// huemint-bench-pick [--moves N]: time per pointer move of the screen pickers, from the
+// pointer's move to the end of the repaint it asked for: the windowing system's motion
+// event, the pixels read around the pointer, the magnifier moved beside it and redrawn.
+// First the live magnifier, then the picker on frozen screens (here a copy of the
+// screen taken by the toolkit, as the compositor's copy would be). Meant for a real X
+// display (Xvfb will do); fails when a move was not followed.
 
 #include "windows/picker/frm_pick.h"
+#include "windows/picker/frozen_pick.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -39,6 +44,68 @@ protected:
     }
 };
 
+// Moves the real pointer `moves` times, each time waiting until `followed` has grown, and
+// prints the times as `name`. False when a move was not followed.
+bool TimeMoves(const char* name, int moves, const std::function<int()>& followed) {
+    QTimer watchdog;  // wakes the wait for a move that does not come
+    watchdog.start(kMoveTimeoutMs / 4);
+    const QRect area = QGuiApplication::primaryScreen()->geometry().adjusted(20, 20, -20, -20);
+    std::vector<double> times;
+    for (int i = 0; i < moves; ++i) {
+        // A step of a few pixels, as a hand moves the pointer, wandering over the screen.
+        const QPoint to(area.left() + (i * 7) % area.width(), area.top() + (i * 3) % area.height());
+        QCoreApplication::processEvents();
+        const int before = followed();
+        const auto start = std::chrono::steady_clock::now();
+        QCursor::setPos(to);
+        const QDeadlineTimer deadline(kMoveTimeoutMs);
+        while (followed() == before && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);  // the watchdog wakes it
+        }
+        if (followed() == before) {
+            std::fprintf(stderr, "huemint-bench-pick: move %d did not reach the %s\n", i + 1, name);
+            return false;
+        }
+        QCoreApplication::processEvents();  // the repaint the move asked for
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double share) {
+        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+    };
+    std::printf("%s: %.3f ms per pointer move (median of %zu; 90th percentile %.3f, slowest %.3f)\n", name, at(0.5),
+                times.size(), at(0.9), times.back());
+    return true;
+}
+
+bool TimeMagnifier(QWidget& owner, int moves) {
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
+    auto* picker = new huemint::windows::frmPick(&owner);
+    if (!QTest::qWaitForWindowExposed(picker)) {
+        std::fprintf(stderr, "huemint-bench-pick: the magnifier did not show\n");
+        return false;
+    }
+    MoveCounter counter;
+    picker->installEventFilter(&counter);
+    const bool timed = TimeMoves("Magnifier", moves, [&counter] { return counter.moves; });
+    picker->close();
+    return timed;
+}
+
+bool TimeFrozenScreens(QWidget& owner, int moves) {
+    huemint::platform::FrozenScreens screens;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        screens.push_back({screen, screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32)});
+    }
+    auto* picker = new huemint::windows::FrozenPick(std::move(screens), &owner);
+    int crosshairMoves = 0;
+    QObject::connect(picker, &huemint::windows::FrozenPick::CrosshairMoved, [&crosshairMoves] { ++crosshairMoves; });
+    QTest::qWait(200);  // the windows over the screens show
+    const bool timed = TimeMoves("Frozen screens", moves, [&crosshairMoves] { return crosshairMoves; });
+    picker->KeyPressed(Qt::Key_Escape);
+    return timed;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -49,43 +116,5 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QWidget owner;
-    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
-    auto* picker = new huemint::windows::frmPick(&owner);
-    if (!QTest::qWaitForWindowExposed(picker)) {
-        std::fprintf(stderr, "huemint-bench-pick: the magnifier did not show\n");
-        return 1;
-    }
-    MoveCounter counter;
-    picker->installEventFilter(&counter);
-    QTimer watchdog;  // wakes the wait for a move that does not come
-    watchdog.start(kMoveTimeoutMs / 4);
-
-    const QRect area = QGuiApplication::primaryScreen()->geometry().adjusted(20, 20, -20, -20);
-    std::vector<double> times;
-    for (int i = 0; i < moves; ++i) {
-        // A step of a few pixels, as a hand moves the pointer, wandering over the screen.
-        const QPoint to(area.left() + (i * 7) % area.width(), area.top() + (i * 3) % area.height());
-        const int before = counter.moves;
-        QCoreApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
-        QCursor::setPos(to);
-        const QDeadlineTimer deadline(kMoveTimeoutMs);
-        while (counter.moves == before && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);  // the watchdog wakes it
-        }
-        if (counter.moves == before) {
-            std::fprintf(stderr, "huemint-bench-pick: move %d did not reach the magnifier\n", i + 1);
-            return 1;
-        }
-        QCoreApplication::processEvents();  // the repaint the move asked for
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    const auto at = [&times](double share) {
-        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
-    };
-    std::printf("Magnifier: %.3f ms per pointer move (median of %zu; 90th percentile %.3f, slowest %.3f)\n", at(0.5),
-                times.size(), at(0.9), times.back());
-    picker->close();
-    return 0;
+    return TimeMagnifier(owner, moves) && TimeFrozenScreens(owner, moves) ? 0 : 1;
 }
