@@ -75,4 +75,7 @@ WINEPREFIX="$state/prefix" wineserver -w
 # last program ends.
 [ -f "$probe" ] || die "no window probe at \"$probe\""
 setsid "$(dirname "${BASH_SOURCE[0]}")/wine_run.sh" "$state" "$probe" idle </dev/null >/dev/null 2>&1 &
+# Wine's services start with the session's first program and keep its output open: they
+# are started here, apart from any test's output, which ctest would wait on for ever.
+run "$probe" windows </dev/null >/dev/null 2>&1 || die "the Wine session did not start"
 echo "wine-session: ready on display :$(cat "$state/display")"
