@@ -62,6 +62,11 @@ for setting in "FontSmoothing /d 2" "FontSmoothingType /t REG_DWORD /d 2" \
                "FontSmoothingOrientation /t REG_DWORD /d 1" "FontSmoothingGamma /t REG_DWORD /d 1400"; do
     run reg add 'HKCU\Control Panel\Desktop' /v $setting /f >/dev/null || die "cannot set $setting"
 done
+# Windows activate as on Windows, at once: Wine leaves a managed window's activation to
+# the X window manager, which the bare Xvfb lacks, and each show then waited seconds for
+# an activation that came late (2 s a window; the Qt Test suites took 36-85 s each).
+run reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null ||
+    die "cannot let Wine manage its own windows"
 # The session reads these settings when it starts: this one ends here.
 WINEPREFIX="$state/prefix" wineserver -w
 # The session the tests share: a program that idles keeps it up between them, started
@@ -70,4 +75,7 @@ WINEPREFIX="$state/prefix" wineserver -w
 # last program ends.
 [ -f "$probe" ] || die "no window probe at \"$probe\""
 setsid "$(dirname "${BASH_SOURCE[0]}")/wine_run.sh" "$state" "$probe" idle </dev/null >/dev/null 2>&1 &
+# Wine's services start with the session's first program and keep its output open: they
+# are started here, apart from any test's output, which ctest would wait on for ever.
+run "$probe" windows </dev/null >/dev/null 2>&1 || die "the Wine session did not start"
 echo "wine-session: ready on display :$(cat "$state/display")"
