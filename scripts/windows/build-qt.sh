@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds a static Qt for 64-bit Windows (Core, Gui, Widgets, Test, the windows platform
 # plugin and the windowsvista style) from Debian's own qtbase source of the version
-# installed here, cross-compiled with mingw-w64, and keeps it in a cache outside the clone, keyed
-# by the Qt version and the configure options. A machine builds it once (about half an
-# hour on 2 cores); later runs find it. Prints the Qt prefix as its last line.
+# installed here, cross-compiled with mingw-w64, and keeps it in a cache outside the
+# clone, keyed by the Qt version and the configure options. A machine builds it once
+# (about half an hour on 2 cores); later runs find it. Prints the Qt prefix as its last
+# line.
 #
 # Usage: scripts/windows/build-qt.sh        (cache: $HUEMINT_QT_CACHE, or
 #                                            ${XDG_CACHE_HOME:-~/.cache}/huemint)
