@@ -4,10 +4,7 @@
 // click did not put the expected text on the clipboard.
 
 #include "app/app_info.h"
-#include "platform/clipboard.h"
-#include "platform/message_boxes.h"
-#include "platform/services.h"
-#include "windows/main/frm_convert.h"
+#include "bench/support/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -39,13 +35,10 @@ double TimedClickMs(QPushButton* button) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Report(const char* name, std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    const auto at = [&times](double share) {
-        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
-    };
-    std::printf("%s: %.3f ms per click (median of %zu; 90th percentile %.3f, slowest %.3f)\n", name, at(0.5),
-                times.size(), at(0.9), times.back());
+void Report(const char* name, const std::vector<double>& times) {
+    const bench::Spread spread = bench::SpreadOf(times);
+    std::printf("%s: %.3f ms per click (median of %zu; 90th percentile %.3f, slowest %.3f)\n", name, spread.median,
+                spread.count, spread.ninetieth, spread.slowest);
 }
 
 }  // namespace
@@ -59,17 +52,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    platform::QtMessageBoxes messageBoxes(QString::fromLatin1(app::Title));
-    platform::QtClipboard clipboard;
-    platform::SystemRegistry registry;
-    platform::SystemShell shell;
-    platform::Services services{messageBoxes, clipboard, registry, shell};
-    windows::frmConvert window(services);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "huemint-bench-click: the main window did not show\n");
+    bench::MainWindow mainWindow;
+    if (!mainWindow.Show("huemint-bench-click")) {
         return 1;
     }
+    windows::frmConvert& window = mainWindow.Window();
     auto* const red = window.findChild<QLineEdit*>(QStringLiteral("txtRgbRed"));
     auto* const green = window.findChild<QLineEdit*>(QStringLiteral("txtRgbGreen"));
     auto* const blue = window.findChild<QLineEdit*>(QStringLiteral("txtRgbBlue"));

@@ -6,10 +6,7 @@
 // window. Fails when the submenu does not list the swatch's colour.
 
 #include "app/app_info.h"
-#include "platform/clipboard.h"
-#include "platform/message_boxes.h"
-#include "platform/services.h"
-#include "windows/main/frm_convert.h"
+#include "bench/support/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -102,17 +99,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    platform::QtMessageBoxes messageBoxes(QString::fromLatin1(app::Title));
-    platform::QtClipboard clipboard;
-    platform::SystemRegistry registry;
-    platform::SystemShell shell;
-    platform::Services services{messageBoxes, clipboard, registry, shell};
-    windows::frmConvert window(services);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "huemint-bench-menu: the main window did not show\n");
+    bench::MainWindow mainWindow;
+    if (!mainWindow.Show("huemint-bench-menu")) {
         return 1;
     }
+    windows::frmConvert& window = mainWindow.Window();
     auto* const swatch = window.findChild<QLineEdit*>(QStringLiteral("txtColor"));
     const QString expectedFirst = swatch->palette().color(swatch->backgroundRole()).name().toUpper();
 
@@ -125,14 +116,9 @@ int main(int argc, char* argv[]) {
         }
         times.push_back(ms);
     }
-    const double first = times.front();
-    std::vector<double> later(times.begin() + 1, times.end());
-    std::sort(later.begin(), later.end());
-    const auto at = [&later](double share) {
-        return later[static_cast<std::size_t>(share * static_cast<double>(later.size() - 1))];
-    };
+    const bench::Spread later = bench::SpreadOf({times.begin() + 1, times.end()});
     std::printf("Context menu with Copy As: %.2f ms per open after the first (median of %zu; 90th percentile %.2f, "
                 "slowest %.2f); the first %.2f ms\n",
-                at(0.5), later.size(), at(0.9), later.back(), first);
+                later.median, later.count, later.ninetieth, later.slowest, times.front());
     return 0;
 }

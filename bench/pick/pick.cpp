@@ -5,6 +5,7 @@
 // screen taken by the toolkit, as the compositor's copy would be). Meant for a real X
 // display (Xvfb will do); fails when a move was not followed.
 
+#include "bench/support/main_window.h"
 #include "windows/picker/frm_pick.h"
 #include "windows/picker/frozen_pick.h"
 
@@ -16,7 +17,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -69,12 +69,9 @@ bool TimeMoves(const char* name, int moves, const std::function<int()>& followed
         QCoreApplication::processEvents();  // the repaint the move asked for
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    const auto at = [&times](double share) {
-        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
-    };
-    std::printf("%s: %.3f ms per pointer move (median of %zu; 90th percentile %.3f, slowest %.3f)\n", name, at(0.5),
-                times.size(), at(0.9), times.back());
+    const huemint::bench::Spread spread = huemint::bench::SpreadOf(times);
+    std::printf("%s: %.3f ms per pointer move (median of %zu; 90th percentile %.3f, slowest %.3f)\n", name,
+                spread.median, spread.count, spread.ninetieth, spread.slowest);
     return true;
 }
 

@@ -1,0 +1,34 @@
+#include "bench/support/main_window.h"
+
+#include "app/app_info.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace huemint::bench {
+
+MainWindow::MainWindow()
+    : messageBoxes_(QString::fromLatin1(app::Title)),
+      services_{messageBoxes_, clipboard_, registry_, shell_},
+      window_(services_) {}
+
+bool MainWindow::Show(const char* program) {
+    window_.show();
+    if (!QTest::qWaitForWindowExposed(&window_)) {
+        std::fprintf(stderr, "%s: the main window did not show\n", program);
+        return false;
+    }
+    return true;
+}
+
+Spread SpreadOf(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double share) {
+        return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+    };
+    return {at(0.5), at(0.9), times.back(), times.size()};
+}
+
+}  // namespace huemint::bench

@@ -1,0 +1,43 @@
+#pragma once
+// What the benchmarks share: the real main window with the real platform services, shown
+// as the program shows it, and the spread of the times they take.
+
+#include "platform/clipboard.h"
+#include "platform/message_boxes.h"
+#include "platform/registry.h"
+#include "platform/services.h"
+#include "platform/shell.h"
+#include "windows/main/frm_convert.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace huemint::bench {
+
+class MainWindow {
+public:
+    MainWindow();
+    // Shows the window and waits until it is exposed; false, said on standard error under
+    // `program`'s name, when it is not.
+    bool Show(const char* program);
+    windows::frmConvert& Window() { return window_; }
+
+private:
+    platform::QtMessageBoxes messageBoxes_;
+    platform::QtClipboard clipboard_;
+    platform::SystemRegistry registry_;
+    platform::SystemShell shell_;
+    platform::Services services_;
+    windows::frmConvert window_;
+};
+
+// Times in milliseconds, sorted: the median, the 90th percentile and the slowest.
+struct Spread {
+    double median = 0;
+    double ninetieth = 0;
+    double slowest = 0;
+    std::size_t count = 0;
+};
+Spread SpreadOf(std::vector<double> times);  // `times` must not be empty
+
+}  // namespace huemint::bench
