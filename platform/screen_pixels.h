@@ -1,7 +1,8 @@
 #pragma once
 // Reading pixels off the screen, in the screen's own device pixels, for picking a colour.
 // Where the screen cannot be read (Wayland, where an X11 program sees only X11 windows),
-// the desktop portal picks instead (platform/color_portal.h).
+// the picker works on the compositor's copy of the screens (platform/screen_capture.h),
+// or the desktop portal picks (platform/color_portal.h).
 
 #include <QImage>
 #include <QPoint>
