@@ -16,10 +16,10 @@ TEST_PACKAGES=(xvfb xauth xclip x11-xserver-utils dbus-daemon libxcb-xtest0-dev 
 TEST_PACKAGES+=(sway xwayland x11-xserver-utils wtype wl-clipboard grim qt6-wayland libwayland-dev)
 
 # The Windows side: Qt for Windows from Debian's source, Huemint.exe, the installer; and
-# running them under Wine, driven from outside with XTEST, xclip and screen pixels. The
-# Wine fonts stand in for the fonts Windows has.
+# running them under Wine, driven from outside with XTEST, xclip and screen pixels. Wine's
+# fonts stand in for Windows' (python3-fonttools makes its Microsoft Sans Serif).
 WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis zip)
-WINE_PACKAGES=(wine wine64 fonts-wine xvfb xclip xdotool imagemagick tesseract-ocr tesseract-ocr-eng)
+WINE_PACKAGES=(wine wine64 fonts-wine python3-fonttools xvfb xclip xdotool imagemagick tesseract-ocr tesseract-ocr-eng)
 
 # The start-up benchmark: a virtual X display, a session bus and the client library of
 # the X DAMAGE extension; a headless Sway and Qt's Wayland platform for the native runs.

@@ -7,6 +7,13 @@ set -euo pipefail
 state=$1
 shift
 [ -s "$state/display" ] || { echo "wine-run: no Wine session in $state (wine_session.sh start)" >&2; exit 1; }
+# Wine keeps the host's QT_ variables from Windows programs and passes WINEQT_ ones under
+# the QT_ name instead: the tests' own settings, as QT_SCALE_FACTOR, go through so.
+for name in $(compgen -e); do
+    if [[ $name == QT_* ]]; then
+        export "WINE$name=${!name}"
+    fi
+done
 export WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" WINEDLLOVERRIDES="mscoree,mshtml="
 # Qt Test writes its log with OutputDebugString where no console is attached, as under
 # Wine: the log is read back from Wine's trace of those calls, onto standard output.

@@ -54,6 +54,14 @@ echo "wine-session: preparing the Wine prefix"
 WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" WINEDLLOVERRIDES="mscoree,mshtml=" \
     timeout 300 wineboot -i </dev/null >"$state/wineboot.log" 2>&1 ||
     die "wineboot failed or took too long (see $state/wineboot.log)"
+# Windows' dialog font, which Wine lacks: without it Qt draws a wider stand-in.
+font=Microsoft-Sans-Serif.ttf
+wine_fonts=/usr/share/wine/fonts
+/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sans_serif_font.py" "$wine_fonts/ms_sans_serif.ttf" \
+    "$wine_fonts/tahoma.ttf" "$state/prefix/drive_c/windows/Fonts/$font" ||
+    die "cannot make the prefix's Microsoft Sans Serif (python3-fonttools and fonts-wine)"
+run reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+    /v "Microsoft Sans Serif (TrueType)" /d "$font" /f >/dev/null || die "cannot install $font"
 run reg add 'HKCU\Control Panel\Colors' /v Background /d "$desktop_colour" /f >/dev/null ||
     die "cannot set the desktop colour"
 # Smoothed text, as Windows draws it by default (ClearType): Wine's default, unsmoothed,
