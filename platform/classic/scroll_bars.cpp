@@ -1,6 +1,7 @@
 #include "platform/classic/scroll_bars.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -39,12 +40,47 @@ QStyle* ArrowButtonStyle() {
     return style;
 }
 
+// Every colour of the bar set from the application's palette: set, so that none comes
+// from the window's own palette.
+void UseSystemColors(QScrollBar* bar) {
+    const QPalette system = QApplication::palette(bar);
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setColor(g, r, system.color(g, r));
+        }
+    }
+    bar->setPalette(palette);
+}
+
+// Follows the application's palette, as a desktop's light or dark scheme changes it. The
+// application hears of each change; a widget whose colours are all set does not.
+class SystemColors : public QObject {
+public:
+    explicit SystemColors(QScrollBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+            UseSystemColors(bar_);
+        }
+        return false;
+    }
+
+private:
+    QScrollBar* bar_;
+};
+
 }  // namespace
 
 void KeepArrowButtons(QScrollBar* bar) {
     if (!DrawsArrowButtons(bar)) {
         bar->setStyle(ArrowButtonStyle());
     }
+    UseSystemColors(bar);
+    new SystemColors(bar);
 }
 
 }  // namespace huemint::platform

@@ -155,6 +155,31 @@ private slots:
         }
     }
 
+    // The arrow buttons keep the system's colours, not the window's background, which can
+    // be as dark as the arrows (black, Windows' default desktop colour), and follow the
+    // system's colours when they change.
+    void barsKeepSystemColors() {
+        UseStyle("Fusion");
+        AllWindowsFixture fixture;
+        QWidget* client = ClientArea(&fixture.mainWindow);
+        QPalette black = client->palette();
+        black.setColor(client->backgroundRole(), Qt::black);
+        black.setColor(QPalette::Button, Qt::black);
+        client->setPalette(black);
+        auto* bar = Control<QScrollBar>(client, "HScroll1");
+        QCOMPARE(bar->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+
+        QPalette changed = QApplication::palette();
+        changed.setColor(QPalette::Button, QColor(0x20, 0x40, 0x60));
+        changed.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+        QApplication::setPalette(changed);
+        const QColor face = bar->palette().color(QPalette::Button);
+        const QImage arrow = client->grab().toImage().copy(QRect(bar->pos(), QSize(bar->height(), bar->height())));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        QCOMPARE(face, QColor(0x20, 0x40, 0x60));
+        QVERIFY(ShowsArrow(arrow));
+    }
+
 private:
     static void Styles() {
         QTest::addColumn<QString>("style");
