@@ -8,8 +8,8 @@ namespace huemint::platform {
 // Where the application's style draws no arrow buttons on the bar (Adwaita leaves them
 // out, as GNOME does), gives the bar Fusion, which is built into the toolkit and draws
 // them; elsewhere the bar keeps the desktop's own look. Either way the buttons keep the
-// system's colours, not the window's background, which may be as dark as their arrows
-// (Windows' default desktop colour is black). Call once the bar has its size.
+// system's colours, not the window's background (the user's desktop colour), which may
+// be as dark as their arrows. Call once the bar has its size.
 void KeepArrowButtons(QScrollBar* bar);
 
 }  // namespace huemint::platform

@@ -155,9 +155,9 @@ private slots:
         }
     }
 
-    // The arrow buttons keep the system's colours, not the window's background, which can
-    // be as dark as the arrows (black, Windows' default desktop colour), and follow the
-    // system's colours when they change.
+    // The arrow buttons keep the system's colours, not the window's background (the
+    // user's desktop colour), which can be as dark as the arrows, and follow the system's
+    // colours when they change.
     void barsKeepSystemColors() {
         UseStyle("Fusion");
         AllWindowsFixture fixture;
