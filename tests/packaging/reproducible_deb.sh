@@ -7,10 +7,7 @@
 # tests out; lintian checks the package too.
 set -euo pipefail
 source=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-commit=$(git -C "$source" rev-parse HEAD)
-unset SOURCE_DATE_EPOCH
+. "$(dirname "${BASH_SOURCE[0]}")/one_commit.sh"
 
 # build_package FOLDER: the README's recipe, in FOLDER.
 build_package() {
@@ -20,8 +17,7 @@ build_package() {
     (cd "$folder/build" && cpack >/dev/null)
 }
 
-git clone --quiet --shared --no-checkout "$source" "$work/a"
-git -C "$work/a" checkout --quiet --detach "$commit"
+clone_commit "$work/a"
 build_package "$work/a"
 
 tarball="$work/huemint-source.tar"

@@ -7,16 +7,12 @@
 set -euo pipefail
 source=$1
 : "${HUEMINT_QT_WINDOWS:?the Qt for Windows, as scripts/windows/build-qt.sh prints it}"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-commit=$(git -C "$source" rev-parse HEAD)
-unset SOURCE_DATE_EPOCH
+. "$(dirname "${BASH_SOURCE[0]}")/one_commit.sh"
 
 # build FOLDER: clones the commit into FOLDER and builds the Windows artefacts there.
 build() {
     local folder=$1
-    git clone --quiet --shared --no-checkout "$source" "$folder"
-    git -C "$folder" checkout --quiet --detach "$commit"
+    clone_commit "$folder"
     (cd "$folder" && cmake --preset windows -DHUEMINT_BUILD_TESTS=OFF >/dev/null &&
         cmake --build --preset windows -j 2 >/dev/null)
 }
