@@ -22,11 +22,6 @@ using namespace huemint;
 
 constexpr int kDefaultClicks = 1000;
 
-int ClicksAsked(const QStringList& arguments) {
-    const qsizetype option = arguments.indexOf(QStringLiteral("--clicks"));
-    return option >= 0 && option + 1 < arguments.size() ? arguments[option + 1].toInt() : kDefaultClicks;
-}
-
 double TimedClickMs(QPushButton* button) {
     QCoreApplication::processEvents();  // what came before, such as the boxes' repaint
     const auto start = std::chrono::steady_clock::now();
@@ -46,7 +41,7 @@ void Report(const char* name, const std::vector<double>& times) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     app::SetUp(application);
-    const int clicks = ClicksAsked(QApplication::arguments());
+    const int clicks = bench::CountAsked(QApplication::arguments(), QStringLiteral("--clicks"), kDefaultClicks);
     if (clicks < 1) {
         std::fprintf(stderr, "usage: huemint-bench-click [--clicks N], N at least 1\n");
         return 2;

@@ -27,11 +27,6 @@ using namespace huemint;
 
 constexpr int kDefaultOpens = 200;
 
-int OpensAsked(const QStringList& arguments) {
-    const qsizetype option = arguments.indexOf(QStringLiteral("--opens"));
-    return option >= 0 && option + 1 < arguments.size() ? arguments[option + 1].toInt() : kDefaultOpens;
-}
-
 // Handles events until `ready` holds; no sleeping, so the time is the program's.
 template <typename Ready>
 bool Spin(Ready ready) {
@@ -93,7 +88,7 @@ double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QString& expectedFi
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     app::SetUp(application);
-    const int opens = OpensAsked(QApplication::arguments());
+    const int opens = bench::CountAsked(QApplication::arguments(), QStringLiteral("--opens"), kDefaultOpens);
     if (opens < 2) {
         std::fprintf(stderr, "usage: huemint-bench-menu [--opens N], N at least 2\n");
         return 2;

@@ -27,11 +27,6 @@ namespace {
 constexpr int kDefaultMoves = 1000;
 constexpr int kMoveTimeoutMs = 2000;
 
-int MovesAsked(const QStringList& arguments) {
-    const qsizetype option = arguments.indexOf(QStringLiteral("--moves"));
-    return option >= 0 && option + 1 < arguments.size() ? arguments[option + 1].toInt() : kDefaultMoves;
-}
-
 // Counts the pointer moves the magnifier has been told of.
 class MoveCounter final : public QObject {
 public:
@@ -107,7 +102,7 @@ bool TimeFrozenScreens(QWidget& owner, int moves) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const int moves = MovesAsked(QApplication::arguments());
+    const int moves = huemint::bench::CountAsked(QApplication::arguments(), QStringLiteral("--moves"), kDefaultMoves);
     if (moves < 1) {
         std::fprintf(stderr, "usage: huemint-bench-pick [--moves N], N at least 1\n");
         return 2;

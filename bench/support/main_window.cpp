@@ -23,6 +23,11 @@ bool MainWindow::Show(const char* program) {
     return true;
 }
 
+int CountAsked(const QStringList& arguments, const QString& option, int fallback) {
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1].toInt() : fallback;
+}
+
 Spread SpreadOf(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     const auto at = [&times](double share) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks share: the real main window with the real platform services, shown
-// as the program shows it, and the spread of the times they take.
+// as the program shows it, how many rounds they were asked for, and the spread of the
+// times they take.
 
 #include "platform/clipboard.h"
 #include "platform/message_boxes.h"
@@ -8,6 +9,8 @@
 #include "platform/services.h"
 #include "platform/shell.h"
 #include "windows/main/frm_convert.h"
+
+#include <QStringList>
 
 #include <cstddef>
 #include <vector>
@@ -30,6 +33,10 @@ private:
     platform::Services services_;
     windows::frmConvert window_;
 };
+
+// The number after `option` in `arguments` ("--clicks 200"), or `fallback` where the option
+// is not given; 0 where the number is not a number, which the caller refuses.
+int CountAsked(const QStringList& arguments, const QString& option, int fallback);
 
 // Times in milliseconds, sorted: the median, the 90th percentile and the slowest.
 struct Spread {
