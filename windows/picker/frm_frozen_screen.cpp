@@ -91,7 +91,7 @@ QRect frmFrozenScreen::Overlay(const FrozenPick::Spot& at) const {
 
 void frmFrozenScreen::CrosshairMoved(const FrozenPick::Spot& from, const FrozenPick::Spot& to) {
     if (to.screen == screen_) {
-        setAccessibleName(magnifier::HexName(magnifier::Middle(pick_.Cells())));
+        setAccessibleName(magnifier::HexName(pick_.Color()));
     }
     // Only what the crosshair and the magnifier covered and cover now is drawn again.
     update(Overlay(from) | Overlay(to));

@@ -50,6 +50,8 @@ FrozenPick::~FrozenPick() {
     }
 }
 
+QColor FrozenPick::Color() const { return screens_[crosshair_.screen].image.pixelColor(crosshair_.pixel); }
+
 QImage FrozenPick::Cells() const {
     return platform::ReadAround(screens_[crosshair_.screen], crosshair_.pixel, magnifier::kCells);
 }
@@ -79,12 +81,12 @@ FrozenPick::Spot FrozenPick::Moved(QPoint step) const {
     const QPointF ratio = DevicePerLogical(from);
     const QPointF desktop =
         QPointF(area.topLeft()) + QPointF(crosshair_.pixel.x() / ratio.x(), crosshair_.pixel.y() / ratio.y());
+    const bool across = step.x() != 0;
+    const double along = across ? desktop.y() : desktop.x();
     Spot nearest = crosshair_;
     int nearestGap = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < screens_.size(); ++i) {
         const QRect other = screens_[i].screen->geometry();
-        const bool across = step.x() != 0;
-        const double along = across ? desktop.y() : desktop.x();
         const int start = across ? other.top() : other.left();
         const int length = across ? other.height() : other.width();
         const int gap = step.x() > 0   ? other.left() - (area.left() + area.width())
@@ -161,7 +163,7 @@ void FrozenPick::Finish(bool pick) {
         owner->activateWindow();
     }
     if (pick) {
-        emit Picked(screens_[crosshair_.screen].image.pixelColor(crosshair_.pixel));
+        emit Picked(Color());
     }
     deleteLater();
 }

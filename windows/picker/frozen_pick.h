@@ -41,6 +41,8 @@ public:
 
     const platform::FrozenScreens& Screens() const { return screens_; }
     Spot Crosshair() const { return crosshair_; }
+    // The colour of the device pixel under the crosshair.
+    QColor Color() const;
     // The magnifier's cells around the crosshair.
     QImage Cells() const;
     // The logical rectangle of a screen's window that shows a device pixel of it.
