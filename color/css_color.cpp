@@ -63,6 +63,12 @@ std::string Printed(const char* format, auto... values) {
     return text.data();
 }
 
+// rgb() with the components apart by `separator`.
+std::string CssRgb(Rgb rgb, const std::string& separator) {
+    return "rgb(" + FormatPlainDecimal(rgb.red) + separator + FormatPlainDecimal(rgb.green) + separator +
+           FormatPlainDecimal(rgb.blue) + ")";
+}
+
 }  // namespace
 
 RoundedHsl ToRoundedHsl(Rgb rgb) {
@@ -124,15 +130,9 @@ std::string FormatLowerHexColor(Rgb rgb) {
     return Printed("#%02x%02x%02x", unsigned{rgb.red}, unsigned{rgb.green}, unsigned{rgb.blue});
 }
 
-std::string FormatCssRgb(Rgb rgb) {
-    return "rgb(" + FormatPlainDecimal(rgb.red) + " " + FormatPlainDecimal(rgb.green) + " " +
-           FormatPlainDecimal(rgb.blue) + ")";
-}
+std::string FormatCssRgb(Rgb rgb) { return CssRgb(rgb, " "); }
 
-std::string FormatCssRgbWithCommas(Rgb rgb) {
-    return "rgb(" + FormatPlainDecimal(rgb.red) + ", " + FormatPlainDecimal(rgb.green) + ", " +
-           FormatPlainDecimal(rgb.blue) + ")";
-}
+std::string FormatCssRgbWithCommas(Rgb rgb) { return CssRgb(rgb, ", "); }
 
 std::string FormatHsl(Rgb rgb) {
     const RoundedHsl hsl = ToRoundedHsl(rgb);
