@@ -12,7 +12,7 @@ namespace {
 
 struct HeldMessage {
     QtMsgType type;
-    QString category;
+    QByteArray category;
     QString text;
 };
 
@@ -33,7 +33,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         std::fflush(stderr);
         std::_Exit(kNoWindowSystem);  // the toolkit is half made: nothing of it may run down
     }
-    heldMessages.push_back({type, QString::fromUtf8(context.category), text});
+    heldMessages.push_back({type, QByteArray(context.category), text});
 }
 
 }  // namespace
@@ -44,8 +44,7 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char* argv[]) {
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : std::exchange(heldMessages, {})) {
-        const QByteArray category = message.category.toUtf8();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
     return application;
