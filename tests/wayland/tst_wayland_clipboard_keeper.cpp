@@ -48,11 +48,6 @@ class TestWaylandClipboardKeeper : public WaylandSessionTest {
         return StartClipboardKeeper(HUEMINT_WAYLAND_KEEPER, text.toStdString(), marker);
     }
 
-    static pid_t OnlyKeeper() {
-        const std::vector<pid_t> keepers = Keepers(HUEMINT_WAYLAND_KEEPER);
-        return keepers.size() == 1 ? keepers.front() : 0;
-    }
-
 private slots:
     void init() {
         QVERIFY(StartSession());
@@ -112,7 +107,7 @@ private slots:
 
     void detachesFromItsStarter() {
         QVERIFY(StartKeeper("#FF33AB"));
-        const pid_t keeper = OnlyKeeper();
+        const pid_t keeper = OnlyKeeper(HUEMINT_WAYLAND_KEEPER);
         QVERIFY(keeper != 0);
         QCOMPARE(InfoOf(keeper).session, keeper);
         const std::filesystem::path process = "/proc/" + std::to_string(keeper);
@@ -137,7 +132,7 @@ private slots:
     void endsWhenNoLongerNeeded() {
         QFETCH(bool, compositorEnds);
         QVERIFY(StartKeeper("#FF33AB"));
-        const pid_t keeper = OnlyKeeper();
+        const pid_t keeper = OnlyKeeper(HUEMINT_WAYLAND_KEEPER);
         QVERIFY(keeper != 0);
         if (compositorEnds) {
             session_->Stop();

@@ -24,12 +24,6 @@ class TestClipboardKeeper : public XDisplayTest {
                StartClipboardKeeper(HUEMINT_KEEPER, text.toStdString(), std::to_string(client_->Window()));
     }
 
-    // The one keeper running, or 0.
-    static pid_t OnlyKeeper() {
-        const std::vector<pid_t> keepers = Keepers();
-        return keepers.size() == 1 ? keepers.front() : 0;
-    }
-
 private slots:
     void servesTheText_data() {
         QTest::addColumn<QByteArray>("target");

@@ -116,6 +116,11 @@ std::vector<pid_t> Keepers(const char* program) {
     return keepers;
 }
 
+pid_t OnlyKeeper(const char* keeper) {
+    const std::vector<pid_t> keepers = Keepers(keeper);
+    return keepers.size() == 1 ? keepers.front() : 0;
+}
+
 std::optional<int> WaitForExit(pid_t child, std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     int status = 0;

@@ -49,6 +49,8 @@ ProcessInfo InfoOf(pid_t process);
 // Running clipboard keepers that are children of the test: those it started itself, and
 // those of programs it started that have ended, which the test adopts.
 std::vector<pid_t> Keepers(const char* keeper = HUEMINT_KEEPER);
+// The one such keeper, or 0 where there is none or more than one.
+pid_t OnlyKeeper(const char* keeper = HUEMINT_KEEPER);
 
 // The exit code of a child that has ended within the time; nothing when it has not ended,
 // or was killed.
