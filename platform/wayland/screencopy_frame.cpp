@@ -50,6 +50,9 @@ void ScreencopyFrame::Offered(std::uint32_t format, int width, int height, int s
     if (buffer_ != nullptr || !Readable(format)) {
         return;  // one we read is taken already, or this one we cannot read
     }
+    if (width <= 0 || height <= 0 || stride / 4 < width) {
+        return;  // rows that would be read past their end: none is copied, and another picker picks
+    }
     format_ = format;
     width_ = width;
     height_ = height;
