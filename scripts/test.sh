@@ -2,35 +2,73 @@
 # Builds Huemint with warnings as errors and runs every test, once in the normal build
 # and once under AddressSanitizer and UndefinedBehaviorSanitizer; builds it with GCC at
 # -O3 and with clang, and checks that its package is the same bytes built from a clone
-# and from a tarball; then builds the Windows program, its installer and tests, runs the
-# tests under Wine, checks that two builds give the same bytes, and fuzzes the
-# conversion rules for a bounded number of inputs.
+# and from a tarball; fuzzes the conversion rules for a bounded number of inputs; then
+# builds the Windows program, its installer and tests, runs the tests under Wine, and
+# checks that two builds give the same bytes.
+#
+# Qt for Windows is built once per machine (about half an hour on 2 cores) and cached.
+# Where it is not cached yet, it builds in the background, at a lower priority, from the
+# start: the Linux suites and the fuzzers leave cores idle while they wait on their
+# displays or run one at a time, and the Qt build takes them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
-
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cd "$HUEMINT_ROOT"
+
+started=$SECONDS
+step_started=$SECONDS
+# step NAME: ends the step before, printing its time, and starts the next (none where
+# NAME is empty).
+step() {
+    [ -z "${step_name:-}" ] || echo "== $step_name: $((SECONDS - step_started)) s"
+    step_name=$1
+    step_started=$SECONDS
+    [ -z "$step_name" ] || echo "== $step_name"
+}
+
+step "packages"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+mkdir -p build
+qt_log=build/qt-windows.log
+# A process group of its own, so that whatever ends this script early ends the whole Qt
+# build too; its cache stays consistent (build-qt.sh marks a prefix complete at its end).
+setsid nice -n 10 "$HUEMINT_ROOT/scripts/windows/build-qt.sh" >"$qt_log" 2>&1 &
+qt_build=$!
+trap 'kill -- "-$qt_build" 2>/dev/null || true' EXIT
+
 for preset in default sanitize; do
-    echo "== $preset build"
+    step "$preset build and tests"
     build_preset "$preset"
     ctest --preset "$preset" -j 2
 done
 # Build only: the Release build (GCC at -O3, as distributions build) and the clang build
 # must not break unseen.
 for preset in release clang; do
-    echo "== $preset build"
+    step "$preset build"
     build_preset "$preset"
 done
-echo "== reproducible package, from a clone and from a tarball"
+step "reproducible package, from a clone and from a tarball"
 bash "$HUEMINT_ROOT/tests/packaging/reproducible_deb.sh" "$HUEMINT_ROOT"
-echo "== Windows: Qt for Windows (built once, then cached), Huemint.exe, zip, installer and tests"
-"$HUEMINT_ROOT/scripts/windows/build.sh"
-echo "== Windows: the tests and the real program under Wine"
-HUEMINT_QT_WINDOWS=$("$HUEMINT_ROOT/scripts/windows/build-qt.sh" | tail -n 1)
+step "fuzz"
+fuzz_status=0
+"$HUEMINT_ROOT/fuzz/run.sh" | tee build/fuzz-summary.txt || fuzz_status=$?
+
+step "Windows: waiting for Qt for Windows (log: $qt_log)"
+if ! wait "$qt_build"; then
+    tail -n 40 "$qt_log" >&2
+    echo "Qt for Windows did not build; its log: $qt_log" >&2
+    exit 1
+fi
+trap - EXIT
+HUEMINT_QT_WINDOWS=$(tail -n 1 "$qt_log")
 export HUEMINT_QT_WINDOWS
-ensure_packages "${WINE_PACKAGES[@]}"
+step "Windows: Huemint.exe, zip, installer and tests"
+"$HUEMINT_ROOT/scripts/windows/build.sh"
+step "Windows: the tests and the real program under Wine"
 ctest --preset windows
-echo "== Windows: reproducible exe, zip and installer"
+step "Windows: reproducible exe, zip and installer"
 bash "$HUEMINT_ROOT/tests/packaging/reproducible_windows.sh" "$HUEMINT_ROOT"
-echo "== fuzz"
-"$HUEMINT_ROOT/fuzz/run.sh"
+step ""
+echo "== the whole test command: $((SECONDS - started)) s"
+# The fuzzers' summary closes the run, as the last line a reader (or CI) sees.
+tail -n 1 build/fuzz-summary.txt
+exit "$fuzz_status"
