@@ -1,6 +1,7 @@
 #include "app/app_info.h"
 #include "app/command_line.h"
 #include "app/toolkit_start.h"
+#include "app/without_gl.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/message_boxes.h"
@@ -29,7 +30,10 @@ int main(int argc, char* argv[]) {
     std::optional<huemint::app::BuiltInImageFormatsOnly> builtInImageFormats(std::in_place);
     huemint::windows::frmConvert mainWindow(services);
     builtInImageFormats.reset();  // before any window is shown
-    mainWindow.show();
+    {
+        const huemint::app::WithoutGl withoutGl;  // Qt chooses as the first window shows
+        mainWindow.show();
+    }
     const int exitCode = QApplication::exec();
     huemint::platform::HandClipboardToKeeper();
     return exitCode;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and memory of Huemint, of a bare Qt window built in the same tree and of
 # the colour pickers a user might choose instead that are installed, on a private virtual
-# X display without a window manager; of Huemint and the bare Qt window natively in a
-# private headless Sway; the time of a conversion click and that of the screen picker's
+# X display without a window manager; of the same natively in a private headless Sway,
+# where Huemint also runs with Qt's EGL buffer integration to show what it costs; the time of a conversion click and that of the screen picker's
 # magnifier following the pointer. Prints the figures and writes them to
 # bench/results.md. How it measures: bench/README.md.
 #
@@ -15,6 +15,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 # Each peer's Debian package and the command that opens its colour picker.
 PEERS=("gcolor3:gcolor3" "yad:yad --color" "zenity:zenity --color-selection" "gpick:gpick"
        "kcolorchooser:kcolorchooser")
+# The peers that run natively on Wayland, each with the package it needs there beyond
+# itself: GTK has its Wayland backend built in; kcolorchooser is a Qt 5 program, and Qt 5's
+# Wayland platform is a package of its own. gpick picks through X11 only.
+WAYLAND_PEERS=(gcolor3: yad: zenity: kcolorchooser:qtwayland5)
 
 usage() {
     echo "usage: bash bench/run.sh [--install-peers] [--runs N]" >&2
@@ -36,7 +40,11 @@ done
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 if [ "$install_peers" = yes ]; then
-    ensure_packages "${PEERS[@]%%:*}"
+    wayland_needs=()
+    for wayland_peer in "${WAYLAND_PEERS[@]}"; do
+        [ -z "${wayland_peer#*:}" ] || wayland_needs+=("${wayland_peer#*:}")
+    done
+    ensure_packages "${PEERS[@]%%:*}" "${wayland_needs[@]}"
 fi
 build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
     huemint-bench-pick huemint-bench-menu
@@ -44,6 +52,10 @@ build="$HUEMINT_ROOT/build/bench"
 
 qt_programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
 programs=("${qt_programs[@]}")
+# On Wayland, Huemint once more as it ran before it left Qt's EGL integration out.
+wayland_programs=("${qt_programs[@]:0:3}"
+                  --program "Huemint with EGL" "env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl $build/app/huemint"
+                  "${qt_programs[@]:3}")
 versions=()
 for peer in "${PEERS[@]}"; do
     package=${peer%%:*}
@@ -51,6 +63,13 @@ for peer in "${PEERS[@]}"; do
     if command -v "${command%% *}" >/dev/null; then
         programs+=(--program "$command" "$command")
         versions+=("$package $(dpkg-query -W -f='${Version}' "$package" 2>/dev/null || echo '(not from Debian)')")
+        for wayland_peer in "${WAYLAND_PEERS[@]}"; do
+            needs=${wayland_peer#*:}
+            if [ "${wayland_peer%%:*}" = "$package" ] &&
+                   { [ -z "$needs" ] || dpkg-query -W -f='${Status}' "$needs" 2>/dev/null | grep -q ' installed$'; }; then
+                wayland_programs+=(--program "$command" "$command")
+            fi
+        done
     fi
 done
 
@@ -93,13 +112,13 @@ table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runti
             LANG=C.UTF-8 GDK_BACKEND=x11 \
             dbus-run-session -- sh -c 'exec "$@" >&3 2>&4 3>&- 4>&-' sh \
             "$build/bench/huemint-bench-startup" --runs "$runs" "${programs[@]}" 3>&1 4>&2 >/dev/null 2>&1)
-# The same two Qt programs natively on Wayland, as a Wayland session starts them: Qt picks
-# its Wayland platform by itself, with no DISPLAY to fall back to.
+# The same natively on Wayland, as a Wayland session starts them: Qt and GTK pick their
+# Wayland backends by themselves, with no DISPLAY to fall back to.
 wayland_table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
                     WAYLAND_DISPLAY="$sway_dir/wayland-1" SWAYSOCK="$sway_socket" XDG_SESSION_TYPE=wayland \
                     LANG=C.UTF-8 \
                     dbus-run-session -- sh -c 'exec "$@" >&3 2>&4 3>&- 4>&-' sh \
-                    "$build/bench/huemint-bench-startup" --sway --runs "$runs" "${qt_programs[@]}" \
+                    "$build/bench/huemint-bench-startup" --sway --runs "$runs" "${wayland_programs[@]}" \
                     3>&1 4>&2 >/dev/null 2>&1)
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 clicks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
@@ -133,10 +152,12 @@ $wayland_table
 
 - In the same command, after the table above: medians of $runs runs of each program,
   in turns after a warm-up round, natively (Qt's Wayland platform,
-  qt6-wayland $(dpkg-query -W -f='${Version}' qt6-wayland 2>/dev/null)) in a headless
+  qt6-wayland $(dpkg-query -W -f='${Version}' qt6-wayland 2>/dev/null); GTK's Wayland backend) in a headless
   $(sway --version 2>/dev/null | sed 's/ version / /') at 1280 × 1024, scale 1, software rendering (pixman),
   every window floating, with a session bus; first paint is Sway mapping the window,
-  which it does with the first buffer the program commits.
+  which it does with the first buffer the program commits. "Huemint with EGL" is Huemint
+  with \`QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl\`, as it started before it
+  left Qt's EGL integration out.
 
 ## Conversion click
 

@@ -1,6 +1,7 @@
 // Clip N Quit in a headless Sway, natively and through XWayland: the real program is typed
 // and clicked at, and after it has ended its result is pasted with wl-paste, as any other
-// program pastes it, until another program copies something.
+// program pastes it, until another program copies something. On the way, what the program
+// and its keeper have loaded and the environment the keeper got.
 
 #include "tests/wayland/wayland_session_test.h"
 #include "tests/x11/virtual_display.h"
@@ -8,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -30,6 +33,44 @@ const QString kToRgb = QStringLiteral("\t\t\t\t#ff33ab\t \t");  // the hex box, 
 constexpr int kButtonX = 136;
 constexpr int kButtonFromBottom = 35;
 
+// The libraries of a GL driver: the vendor's EGL and GLX, the old libGL, GLES, GBM, Mesa's
+// drivers and their LLVM rasteriser. Qt's GUI library links the dispatchers libEGL.so.1,
+// libGLX.so.0, libOpenGL.so.0 and libGLdispatch itself; they load no driver until a
+// program asks them for GL.
+const QRegularExpression kGlDriver(QStringLiteral(
+    R"(/((libEGL_|libGLX_|libGL\.so|libGLES|libgallium|libLLVM|libgbm|libwayland-egl)[^/]*|[^/]*_dri\.so)$)"));
+
+// The GL driver's libraries the process has mapped, by file name.
+QStringList MappedGlDriver(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("(no maps: the process has ended)")};
+    }
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QRegularExpressionMatch match = kGlDriver.match(QString::fromLocal8Bit(line.trimmed()));
+        if (match.hasMatch() && !found.contains(match.captured(1))) {
+            found << match.captured(1);
+        }
+    }
+    return found;
+}
+
+// The environment the process was started with.
+QProcessEnvironment EnvironmentOf(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+    QProcessEnvironment environment;
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& entry : file.readAll().split('\0')) {
+            const qsizetype equals = entry.indexOf('=');
+            if (equals > 0) {
+                environment.insert(QString::fromLocal8Bit(entry.left(equals)), QString::fromLocal8Bit(entry.mid(equals + 1)));
+            }
+        }
+    }
+    return environment;
+}
+
 }  // namespace
 
 class TestWaylandClipNQuit : public WaylandSessionTest {
@@ -40,14 +81,20 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
         return Keepers(native ? HUEMINT_WAYLAND_KEEPER : HUEMINT_KEEPER);
     }
 
+    QProcessEnvironment EnvironmentFor(bool native) const {
+        return native ? session_->NativeEnvironment() : session_->XWaylandEnvironment();
+    }
+
     // Starts the program, types the keys, waits for their result on the clipboard, quits
     // by `quit` ("button", "Enter" or "Esc"), and waits until the program has ended,
     // calling `meanwhile` as it ends. Gives what went wrong, or nothing; exitTime_ is the
-    // time from the quitting key or click to the end.
-    QString RunHuemint(bool native, const QString& keys, const QByteArray& result, const QString& quit,
-                       const std::function<void()>& meanwhile = [] {}) {
-        QProcess& huemint = StartHuemint(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
+    // time from the quitting key or click to the end, glShown_ the GL driver's libraries
+    // the program had mapped once its window showed.
+    QString RunHuemint(const QProcessEnvironment& environment, const QString& keys, const QByteArray& result,
+                       const QString& quit, const std::function<void()>& meanwhile = [] {}) {
+        QProcess& huemint = StartHuemint(environment);
         const std::optional<SwayWindow> window = session_->WaitForWindow(huemint.processId());
+        glShown_ = MappedGlDriver(huemint.processId());
         // Keys typed before the window has the keyboard would go elsewhere.
         if (!window || !QTest::qWaitFor([&] { return Focused(huemint.processId()); })) {
             return QStringLiteral("the program's window did not show with the focus");
@@ -126,7 +173,7 @@ private slots:
         QFETCH(bool, native);
         QFETCH(QString, quit);
         QVERIFY(StartSession(Floating()));
-        QCOMPARE(RunHuemint(native, kToHex, "#FF33AB", quit), QString());
+        QCOMPARE(RunHuemint(EnvironmentFor(native), kToHex, "#FF33AB", quit), QString());
 
         QTest::qWait(1000);
         QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
@@ -150,14 +197,50 @@ private slots:
     void aNewerResultReplacesTheKeptOne() {
         QFETCH(bool, native);
         QVERIFY(StartSession());
-        QCOMPARE(RunHuemint(native, kToHex, "#FF33AB", QStringLiteral("Esc")), QString());
+        QCOMPARE(RunHuemint(EnvironmentFor(native), kToHex, "#FF33AB", QStringLiteral("Esc")), QString());
         const std::vector<pid_t> first = KeepersOf(native);
         QCOMPARE(first.size(), 1U);
 
-        QCOMPARE(RunHuemint(native, kToRgb, "RGB(255,51,171)", QStringLiteral("Enter")), QString());
+        QCOMPARE(RunHuemint(EnvironmentFor(native), kToRgb, "RGB(255,51,171)", QStringLiteral("Enter")), QString());
         QCOMPARE(session_->Paste(), QByteArray("RGB(255,51,171)"));
         QCOMPARE(WaitForExit(first.front()), std::optional<int>(0));
         QCOMPARE(KeepersOf(native).size(), 1U);
+    }
+
+    // The program paints with the CPU: once its window is up, it has no GL driver loaded,
+    // natively or through XWayland, unless the user chose EGL for Qt; nor has its keeper.
+    // What it chose for itself stays its own: the keeper it starts gets the environment
+    // the program got.
+    void loadsNoGlAndPassesTheEnvironmentOn_data() {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<QString>("integration");  // the user's QT_WAYLAND_CLIENT_BUFFER_INTEGRATION
+        QTest::addColumn<bool>("gl");
+        QTest::newRow("native") << true << QString() << false;
+        QTest::newRow("native, the user chose EGL") << true << QStringLiteral("wayland-egl") << true;
+        QTest::newRow("XWayland") << false << QString() << false;
+    }
+
+    void loadsNoGlAndPassesTheEnvironmentOn() {
+        QFETCH(bool, native);
+        QFETCH(QString, integration);
+        QFETCH(bool, gl);
+        QVERIFY(StartSession());
+        QProcessEnvironment environment = EnvironmentFor(native);
+        if (!integration.isEmpty()) {
+            environment.insert(QStringLiteral("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"), integration);
+        }
+        QCOMPARE(RunHuemint(environment, kToHex, "#FF33AB", QStringLiteral("Esc")), QString());
+        QVERIFY2(glShown_.isEmpty() != gl, qPrintable(QStringLiteral("mapped: ") + glShown_.join(u' ')));
+
+        const std::vector<pid_t> keepers = KeepersOf(native);
+        QCOMPARE(keepers.size(), 1U);
+        QCOMPARE(MappedGlDriver(keepers.front()), QStringList());
+        const QProcessEnvironment kept = EnvironmentOf(keepers.front());
+        QVERIFY(!kept.isEmpty());
+        for (const char* name : {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "QT_QPA_PLATFORM"}) {
+            const QString variable = QString::fromLatin1(name);
+            QCOMPARE(kept.value(variable, QStringLiteral("(not set)")), environment.value(variable, QStringLiteral("(not set)")));
+        }
     }
 
     // Through XWayland, a window that owns CLIPBOARD_MANAGER in place of Sway's own and
@@ -178,7 +261,7 @@ private slots:
         QVERIFY(manager.Own("CLIPBOARD_MANAGER"));
 
         int requests = 0;
-        QCOMPARE(RunHuemint(false, kToHex, "#FF33AB", QStringLiteral("Esc"),
+        QCOMPARE(RunHuemint(EnvironmentFor(false), kToHex, "#FF33AB", QStringLiteral("Esc"),
                             [&] { requests += answers ? manager.AnswerRequests(XClient::Manager::Refusing) : 0; }),
                  QString());
         QCOMPARE(requests, answers ? 1 : 0);
@@ -190,6 +273,7 @@ private slots:
 
 private:
     qint64 exitTime_ = 0;
+    QStringList glShown_;
 };
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,52 @@
+#include "app/without_gl.h"
+
+#include "platform/window_frames.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
+
+namespace huemint::app {
+namespace {
+
+constexpr char kIntegrationVariable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+// No integration bears this name: Qt loads none, and its windows keep drawing into
+// shared memory, as they do with one.
+constexpr char kNoIntegration[] = "none";
+
+// Touched only on the GUI thread while the first window shows.
+QtMessageHandler previousHandler = nullptr;
+
+// Qt reports the integration it did not find in two warnings, which here tell of the
+// program's choice, not of a fault.
+void DropIntegrationWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const bool aboutTheChoice =
+        type == QtWarningMsg && qstrcmp(context.category, "qt.qpa.wayland") == 0 &&
+        (text.startsWith(u"Failed to load client buffer integration") ||
+         text.startsWith(u"Available client buffer integrations"));
+    if (!aboutTheChoice) {
+        previousHandler(type, context, text);
+    }
+}
+
+}  // namespace
+
+WithoutGl::WithoutGl() {
+    // Qt's Wayland platform only: "wayland-egl" is a choice of EGL.
+    if (QGuiApplication::platformName() != u"wayland" || qEnvironmentVariableIsSet(kIntegrationVariable) ||
+        !platform::CompositorDrawsWindowFrames()) {
+        return;
+    }
+    engaged_ = true;
+    qputenv(kIntegrationVariable, kNoIntegration);
+    previousHandler = qInstallMessageHandler(DropIntegrationWarnings);
+}
+
+WithoutGl::~WithoutGl() {
+    if (engaged_) {
+        qInstallMessageHandler(previousHandler);
+        qunsetenv(kIntegrationVariable);
+    }
+}
+
+}  // namespace huemint::app
