@@ -434,16 +434,18 @@ std::optional<Rgb> HexColor(std::string_view digits) {
 }  // namespace
 
 std::optional<Rgb> ReadCssColor(std::u16string_view text) {
-    std::string ascii;
-    ascii.reserve(text.size());
-    for (const char16_t unit : text) {
-        if (unit >= 0x80) {
+    // Lower-cased into the stack for the texts of every day, without an allocation.
+    std::array<char, 64> shortText;  // only the text's length is written and read
+    std::string longText(text.size() > shortText.size() ? text.size() : 0, '\0');
+    char* const ascii = longText.empty() ? shortText.data() : longText.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= 0x80) {
             return std::nullopt;  // no part of a colour is written outside ASCII
         }
-        const auto c = static_cast<char>(unit);
-        ascii.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        const auto c = static_cast<char>(text[i]);
+        ascii[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    Reader reader(ascii);
+    Reader reader(std::string_view(ascii, text.size()));
     reader.SkipSpace();
     std::optional<Rgb> color;
     if (reader.Take('#')) {

@@ -1,13 +1,14 @@
 // huemint-bench-paste [--runs N]: time to read one CSS colour and bring it into sRGB, as
 // Paste Color does with the clipboard's text, for colours of color() far outside sRGB
 // (the gamut mapping's longest searches) and, beside them, an ordinary one. Prints the
-// median over N runs of 1,000 reads each, in microseconds per read; fails when a text is
-// not read as a colour. Plain C++: no window, no clipboard.
+// median over N runs of 1,000 reads each, in microseconds of CPU time per read, which
+// other programs sharing the cores do not lengthen as they do the time on the clock;
+// fails when a text is not read as a colour. Plain C++: no window, no clipboard.
 
 #include "color/css_color_parser.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
         std::vector<double> microseconds;
         unsigned checksum = 0;  // keeps the reads from being optimised away
         for (int run = 0; run < runs; ++run) {
-            const auto start = std::chrono::steady_clock::now();
+            const std::clock_t start = std::clock();
             for (int i = 0; i < kReadsPerRun; ++i) {
                 const std::optional<Rgb> rgb = ReadCssColor(text);
                 if (!rgb) {
@@ -52,9 +53,7 @@ int main(int argc, char* argv[]) {
                 }
                 checksum += static_cast<unsigned>(rgb->red + rgb->green + rgb->blue);
             }
-            microseconds.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-                kReadsPerRun);
+            microseconds.push_back(1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kReadsPerRun);
         }
         std::nth_element(microseconds.begin(), microseconds.begin() + runs / 2, microseconds.end());
         const std::optional<Rgb> rgb = ReadCssColor(text);

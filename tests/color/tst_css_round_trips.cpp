@@ -1,6 +1,8 @@
 // Every colour, 16,777,216 of them, written in each Copy As form and pasted back: the
 // hex and rgb() forms give the same colour, hsl() and oklch() give it within the
-// rounding of their printed figures. Two threads share the sweep.
+// rounding of their printed figures. Two threads share the sweep. Under the sanitizers,
+// which make each read about ten times as costly even with the colour rules optimised,
+// every 7th colour: 2,396,746 of them, every value of each component among them.
 
 #include "color/css_color.h"
 #include "color/css_color_parser.h"
@@ -18,6 +20,11 @@ using namespace huemint::color;
 namespace {
 
 constexpr std::size_t kForms = std::tuple_size_v<decltype(CopyAsTexts(Rgb{}))>;
+#ifdef HUEMINT_SANITIZE
+constexpr int kStep = 7;
+#else
+constexpr int kStep = 1;
+#endif
 
 // Per form, the largest difference in any channel, and the first colour that has it.
 struct Sweep {
@@ -33,11 +40,13 @@ Rgb FromValue(int value) {
 }
 
 void SweepRange(int first, int last, Sweep& sweep) {
-    for (int value = first; value < last; ++value) {
+    std::u16string pasted;  // kept, so that the sweep does not allocate for each text
+    for (int value = (first + kStep - 1) / kStep * kStep; value < last; value += kStep) {
         const Rgb rgb = FromValue(value);
         const auto texts = CopyAsTexts(rgb);
         for (std::size_t form = 0; form < kForms; ++form) {
-            const std::optional<Rgb> read = ReadCssColor(std::u16string(texts[form].begin(), texts[form].end()));
+            pasted.assign(texts[form].begin(), texts[form].end());
+            const std::optional<Rgb> read = ReadCssColor(pasted);
             if (!read) {
                 sweep.unread = value;
                 sweep.unreadForm = form;
@@ -73,7 +82,7 @@ private slots:
         SweepRange(kColors / 2, kColors, halves[1]);
 #endif
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        qInfo("16,777,216 colours in each of %zu forms in %.1f s", kForms, seconds);
+        qInfo("%d colours in each of %zu forms in %.1f s", (kColors + kStep - 1) / kStep, kForms, seconds);
         Sweep all = halves[0];
         for (std::size_t form = 0; form < kForms; ++form) {
             if (halves[1].largest[form] > all.largest[form]) {
