@@ -1,7 +1,6 @@
 #include "color/named_colors.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 
 namespace huemint::color {
