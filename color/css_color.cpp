@@ -1,5 +1,6 @@
 #include "color/css_color.h"
 
+#include "color/color_spaces.h"
 #include "color/component_numbers.h"
 
 #include <algorithm>
@@ -10,42 +11,12 @@
 namespace huemint::color {
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
-using Vector = std::array<double, 3>;
-
-// CSS Color 4's conversion code: linear sRGB to CIE XYZ (D65) from the primaries'
-// exact chromaticities, then XYZ to LMS and cube-rooted LMS to OKLab.
-constexpr Matrix kLinearSrgbToXyz = {{
-    {506752.0 / 1228815.0, 87881.0 / 245763.0, 12673.0 / 70218.0},
-    {87098.0 / 409605.0, 175762.0 / 245763.0, 12673.0 / 175545.0},
-    {7918.0 / 409605.0, 87881.0 / 737289.0, 1001167.0 / 1053270.0},
-}};
-constexpr Matrix kXyzToLms = {{
-    {0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
-    {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
-    {0.0481771893596242, 0.2642395317527308, 0.6335478284694309},
-}};
-constexpr Matrix kLmsToOklab = {{
-    {0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
-    {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
-    {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
-}};
-
-Vector Multiply(const Matrix& m, const Vector& v) {
-    Vector product{};
-    for (std::size_t row = 0; row < 3; ++row) {
-        product[row] = m[row][0] * v[0] + m[row][1] * v[1] + m[row][2] * v[2];
-    }
-    return product;
-}
-
 // The sRGB transfer function undone, for each of the 256 component values.
 const std::array<double, 256>& LinearComponents() {
     static const std::array<double, 256> table = [] {
         std::array<double, 256> linear{};
         for (std::size_t i = 0; i < linear.size(); ++i) {
-            const double encoded = static_cast<double>(i) / 255.0;
-            linear[i] = encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+            linear[i] = SrgbToLinear(static_cast<double>(i) / 255.0);
         }
         return linear;
     }();
@@ -103,12 +74,7 @@ RoundedHsl ToRoundedHsl(Rgb rgb) {
 
 Oklab ToOklab(Rgb rgb) {
     const auto& linear = LinearComponents();
-    const Vector xyz = Multiply(kLinearSrgbToXyz, {linear[rgb.red], linear[rgb.green], linear[rgb.blue]});
-    Vector lms = Multiply(kXyzToLms, xyz);
-    for (double& response : lms) {
-        response = std::cbrt(response);
-    }
-    const Vector lab = Multiply(kLmsToOklab, lms);
+    const Vector lab = XyzToOklab(LinearSrgbToXyz({linear[rgb.red], linear[rgb.green], linear[rgb.blue]}));
     return {lab[0], lab[1], lab[2]};
 }
 

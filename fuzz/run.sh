@@ -24,7 +24,8 @@ build_preset fuzz
 out="$HUEMINT_ROOT/build/fuzz"
 
 # binary name : the rule it fuzzes
-targets=(read_leading_number:ReadLeadingNumber parse_hex_color:ParseHexColor component_entry:ClampComponent)
+targets=(read_leading_number:ReadLeadingNumber parse_hex_color:ParseHexColor component_entry:ClampComponent
+         read_css_color:ReadCssColor)
 passed=0
 failed=0
 for target in "${targets[@]}"; do

@@ -21,4 +21,6 @@ bool QtClipboard::SetText(const QString& text) {
     return clipboard->text() == text;
 }
 
+QString QtClipboard::Text() const { return QGuiApplication::clipboard()->text(); }
+
 }  // namespace huemint::platform

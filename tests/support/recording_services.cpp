@@ -17,7 +17,11 @@ void RecordingMessageBoxes::ShowModal(const platform::Message& message) {
 
 bool RecordingClipboard::SetText(const QString& text) {
     written.append(text);
-    return !refuses;
+    if (refuses) {
+        return false;
+    }
+    contents = text;
+    return true;
 }
 
 std::int32_t RecordingRegistry::OpenKey(platform::RegistryKey, const std::string& subKey, std::uint32_t access,

@@ -29,8 +29,10 @@ protected:
 class RecordingClipboard final : public platform::Clipboard {
 public:
     bool SetText(const QString& text) override;
+    QString Text() const override { return contents; }
     QStringList written;     // every text offered, refused ones included
     bool refuses = false;    // behave as if another program held the clipboard
+    QString contents;        // what it holds: the last text taken, or a test's own
 };
 
 // A registry that holds the keys a test puts into it, under any root, and keeps track

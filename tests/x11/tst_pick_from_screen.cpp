@@ -234,7 +234,7 @@ private slots:
     }
 
     // The swatch's context menu has Pick From Screen below the text box's own items,
-    // then Copy As.
+    // then Paste Color and Copy As.
     void swatchContextMenuStartsAPick() {
         QLineEdit* swatch = Box("txtColor");
         const QPoint onSwatch = swatch->mapToGlobal(swatch->rect().center()) * Ratio();
@@ -244,8 +244,9 @@ private slots:
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         const QList<QAction*> actions = menu->actions();
         QVERIFY(actions.size() > 3);
-        QAction* pick = actions[actions.size() - 2];
+        QAction* pick = actions[actions.size() - 3];
         QCOMPARE(pick->text(), QStringLiteral("Pick From Screen"));
+        QCOMPARE(actions[actions.size() - 2]->text(), QStringLiteral("Paste Color"));
         QCOMPARE(actions.last()->text(), QStringLiteral("Copy As"));
         QTRY_VERIFY(menu->isVisible() && !menu->actionGeometry(pick).isEmpty());
         const QPoint onItem = menu->mapToGlobal(menu->actionGeometry(pick).center()) * Ratio();

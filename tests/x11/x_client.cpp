@@ -220,6 +220,22 @@ bool XClient::PressKey(xcb_keysym_t keysym) {
     return Sync();
 }
 
+bool XClient::PressKeys(std::initializer_list<xcb_keysym_t> keysyms) {
+    std::vector<xcb_keycode_t> held;
+    for (const xcb_keysym_t keysym : keysyms) {
+        const std::optional<Key> key = FindKey(connection_, keysym);
+        if (!key) {
+            break;
+        }
+        Press(connection_, key->code);
+        held.push_back(key->code);
+    }
+    for (auto code = held.rbegin(); code != held.rend(); ++code) {
+        Release(connection_, *code);
+    }
+    return held.size() == keysyms.size() && Sync();
+}
+
 bool XClient::MovePointer(int x, int y) {
     const xcb_window_t root = platform::x11::DefaultScreen(connection_, screen_)->root;
     xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<std::int16_t>(x),

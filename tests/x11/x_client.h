@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -54,6 +55,9 @@ public:
     bool Type(xcb_window_t window, std::string_view keys);
     // Presses and releases the key of the keysym where the keyboard focus is.
     bool PressKey(xcb_keysym_t keysym);
+    // Holds the keys down in their order and lets them go the other way round, as a user
+    // types a shortcut such as Ctrl+Shift+V.
+    bool PressKeys(std::initializer_list<xcb_keysym_t> keysyms);
     // Moves the pointer to a pixel of the screen, and clicks a button there (1 left, 3 right).
     bool MovePointer(int x, int y);
     bool Click(std::uint8_t button);

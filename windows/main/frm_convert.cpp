@@ -58,6 +58,7 @@ frmConvert::frmConvert(platform::Services& services)
     CreateControls(client_);
     CreateMenus();
     CreatePicking();
+    CreatePasting();
     CreateSwatchMenu();
     new platform::DialogButtons(this, cmdClip, cmdClip);
 

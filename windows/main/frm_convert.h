@@ -50,6 +50,8 @@ public:
     void mnuAboutHuemint_Click();
     // Picking a colour off the screen: F3, or the swatch's context menu.
     void mnuPickFromScreen_Click();
+    // Reading a CSS colour from the clipboard: Ctrl+Shift+V, or the swatch's context menu.
+    void mnuPasteColor_Click();
     void txtColor_ContextMenu(const QPoint& position);
     // Copy As in the swatch's context menu: `text` is the item's own.
     void mnuCopyAs_Click(const QString& text);
@@ -61,6 +63,7 @@ private:
     void CreateControls(QWidget* client);
     void CreateMenus();
     void CreatePicking();
+    void CreatePasting();
     void CreateSwatchMenu();
     void BuildSwatchMenu();
     void Form_Load();
@@ -71,7 +74,7 @@ private:
     void SetSwatchColor(std::int32_t colorValue);
     void CopyHexColor(const QString& hex);  // as To HEX does, with its message when refused
     void DescribeSwatch();
-    void ApplyPickedColor(const QColor& color);
+    void ApplyPickedColor(const QColor& color);  // a picked colour, or a pasted one
 
     platform::Services& services_;
     platform::PersistentCanvas* client_ = nullptr;  // the client area, below the menu bar
@@ -110,6 +113,7 @@ private:
     QMenu* mnuAbout = nullptr;
     QAction* mnuAboutHuemint = nullptr;
     QAction* mnuPickFromScreen = nullptr;  // in the swatch's context menu only, and F3
+    QAction* mnuPasteColor = nullptr;      // in the swatch's context menu only, and Ctrl+Shift+V
     QMenu* mnuSwatch = nullptr;            // the swatch's context menu, made at its first open
     QMenu* mnuCopyAs = nullptr;
 };

@@ -1,4 +1,4 @@
-// The swatch's context menu: the text box's own items, Pick From Screen and Copy As,
+// The swatch's context menu: the text box's own items, Pick From Screen, Paste Color and Copy As,
 // which lists the swatch's colour in the forms style sheets are written in.
 
 #include "windows/main/frm_convert.h"
@@ -67,6 +67,7 @@ void RefreshEditItems(const QMenu& menu, const QLineEdit& box) {
 void frmConvert::CreateSwatchMenu() {
     txtColor->setToolTip(
         "Pick From Screen: F3, or right-click here\n"
+        "Paste Color: Ctrl+Shift+V, or right-click here\n"
         "Copy As: right-click here, or Shift+F10 or the Menu key");
     txtColor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtColor, &QLineEdit::customContextMenuRequested, this, &frmConvert::txtColor_ContextMenu);
@@ -90,6 +91,7 @@ void frmConvert::BuildSwatchMenu() {
     NameEditItems(*mnuSwatch);
     mnuSwatch->addSeparator();
     mnuSwatch->addAction(mnuPickFromScreen);
+    mnuSwatch->addAction(mnuPasteColor);
     mnuCopyAs = mnuSwatch->addMenu("Copy As");
     mnuCopyAs->setObjectName("mnuCopyAs");
     constexpr std::size_t kForms = std::tuple_size_v<decltype(color::CopyAsTexts(color::Rgb{}))>;

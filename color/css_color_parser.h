@@ -1,0 +1,29 @@
+#pragma once
+// Reading one colour as style sheets write it (CSS Color 4), for Paste Color: hex,
+// the colour names and transparent, rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(),
+// oklab(), oklch() and color() in its predefined spaces. Case-insensitive, with white
+// space and comments around, and an optional trailing ";".
+//
+// Out-of-range values are clamped where CSS clamps them; alpha is read and dropped, as
+// Huemint shows opaque colours; a colour outside sRGB is brought into it by CSS Color 4's
+// gamut mapping; each component rounds to the nearest whole 0..255, ties up.
+
+#include "color/hex_color.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace huemint::color {
+
+// Nothing when the text is not one colour: currentcolor, system colours, color-mix(),
+// relative colours, calc() and anything else a style sheet would reject.
+std::optional<Rgb> ReadCssColor(std::u16string_view text);
+
+inline constexpr std::string_view PasteColorTitle = "Paste Color";
+
+// The lines for a text that is not a colour: the text, made printable and cut short,
+// and the forms Huemint reads.
+std::u16string NotAColorMessage(std::u16string_view text);
+
+}  // namespace huemint::color

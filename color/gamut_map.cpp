@@ -1,0 +1,79 @@
+#include "color/gamut_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace huemint::color {
+namespace {
+
+constexpr double kJustNoticeable = 0.02;  // a difference in OKLab that an eye can just see
+constexpr double kEpsilon = 0.0001;       // how close to the limit the search stops
+
+// The search stays in linear sRGB: a component is within 0..1 there exactly when it is
+// once encoded, and clipping commutes with the encoding, which is done once at the end.
+Vector OklabToLinearSrgb(const Vector& oklab) { return XyzToLinearSrgb(OklabToXyz(oklab)); }
+
+bool InGamut(const Vector& linear) {
+    return std::all_of(linear.begin(), linear.end(), [](double c) { return c >= 0 && c <= 1; });
+}
+
+Vector Clipped(const Vector& linear) {
+    return {std::clamp(linear[0], 0.0, 1.0), std::clamp(linear[1], 0.0, 1.0), std::clamp(linear[2], 0.0, 1.0)};
+}
+
+double DeltaEOk(const Vector& linear, const Vector& wanted) {
+    const Vector clipped = XyzToOklab(LinearSrgbToXyz(linear));
+    return std::hypot(clipped[0] - wanted[0], clipped[1] - wanted[1], clipped[2] - wanted[2]);
+}
+
+Vector Encoded(const Vector& linear) {
+    return {LinearToSrgb(linear[0]), LinearToSrgb(linear[1]), LinearToSrgb(linear[2])};
+}
+
+}  // namespace
+
+Vector MapToSrgb(const Vector& oklab) {
+    Vector current = CartesianToPolar(oklab);
+    if (current[0] >= 1) {
+        return {1, 1, 1};
+    }
+    if (current[0] <= 0) {
+        return {0, 0, 0};
+    }
+    const Vector origin = OklabToLinearSrgb(oklab);
+    if (InGamut(origin)) {
+        return Encoded(origin);
+    }
+    Vector clipped = Clipped(origin);
+    if (DeltaEOk(clipped, oklab) < kJustNoticeable) {
+        return Encoded(clipped);
+    }
+    // Bisect the chroma. While the lower end is inside sRGB, a chroma inside moves it up;
+    // once a clipped colour is close enough, the lower end is no longer inside.
+    double min = 0;
+    double max = current[1];
+    bool minInGamut = true;
+    while (max - min > kEpsilon) {
+        current[1] = (min + max) / 2;
+        const Vector lab = PolarToCartesian(current);
+        const Vector candidate = OklabToLinearSrgb(lab);
+        if (minInGamut && InGamut(candidate)) {
+            min = current[1];
+            continue;
+        }
+        clipped = Clipped(candidate);
+        const double difference = DeltaEOk(clipped, lab);
+        if (difference < kJustNoticeable) {
+            if (kJustNoticeable - difference < kEpsilon) {
+                break;
+            }
+            minInGamut = false;
+            min = current[1];
+        } else {
+            max = current[1];
+        }
+    }
+    return Encoded(clipped);
+}
+
+}  // namespace huemint::color

@@ -1,0 +1,14 @@
+#pragma once
+// Bringing a colour into sRGB as CSS Color 4 asks browsers to on an sRGB screen: keep
+// its OKLCh lightness and hue, and lower its chroma until clipping it into sRGB changes
+// it by less than a just-noticeable difference.
+
+#include "color/color_spaces.h"
+
+namespace huemint::color {
+
+// `oklab` is any colour in OKLab; the result is gamma-encoded sRGB, each component
+// within 0..1.
+Vector MapToSrgb(const Vector& oklab);
+
+}  // namespace huemint::color
