@@ -13,8 +13,6 @@
 
 namespace huemint::windows::help {
 
-using platform::ColorFromValue;
-
 void SetUpWindow(QWidget* window, const QString& name, const QString& caption, int clientWidthTwips,
                  int clientHeightTwips, const QString& iconFile, std::uint32_t background) {
     window->setObjectName(name);
