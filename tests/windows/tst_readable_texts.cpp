@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -94,6 +95,16 @@ QStringList Unreadable(const QWidget* window) {
     return failures;
 }
 
+// Opens every window; the texts that do not read, and the windows that did not open.
+QStringList UnreadableInEveryWindow(AllWindowsFixture& fixture) {
+    QStringList failures;
+    for (const QString& name : kWindows) {
+        const QWidget* window = fixture.Open(name);
+        failures << (window != nullptr ? Unreadable(window) : QStringList{name + " did not open"});
+    }
+    return failures;
+}
+
 void SetDesktop(const QColor& color) { platform::OverrideSystemColor(platform::system_color::Desktop, color); }
 
 QColor InkOf(const QWidget* window, const QString& name) { return MeasureInk(Control<QWidget>(window, name)).ink; }
@@ -107,8 +118,16 @@ class TestReadableTexts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { app::SetUp(*qApp); }
-    void cleanup() { SetDesktop(QColor()); }
+    void initTestCase() {
+        app::SetUp(*qApp);
+        style_ = QApplication::style()->name();
+    }
+    void cleanup() {
+        SetDesktop(QColor());
+        if (QApplication::style()->name() != style_) {
+            QApplication::setStyle(style_);
+        }
+    }
 
     void everyTextReads_data() {
         QTest::addColumn<QColor>("desktop");
@@ -126,12 +145,7 @@ private slots:
         QFETCH(QColor, desktop);
         SetDesktop(desktop);
         AllWindowsFixture fixture;
-        QStringList failures;
-        for (const QString& name : kWindows) {
-            const QWidget* window = fixture.Open(name);
-            QVERIFY2(window != nullptr, qPrintable(name));
-            failures << Unreadable(window);
-        }
+        const QStringList failures = UnreadableInEveryWindow(fixture);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
         // Backgrounds stay the desktop colour.
         const QWidget* how = fixture.Open("frmHow");
@@ -161,16 +175,8 @@ private slots:
         }
         QApplication::setStyle(made);
         SetDesktop(desktop);
-        QStringList failures;
-        {
-            AllWindowsFixture fixture;
-            for (const QString& name : kWindows) {
-                const QWidget* window = fixture.Open(name);
-                QVERIFY2(window != nullptr, qPrintable(name));
-                failures << Unreadable(window);
-            }
-        }
-        QApplication::setStyle(QStringLiteral("Fusion"));
+        AllWindowsFixture fixture;
+        const QStringList failures = UnreadableInEveryWindow(fixture);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     }
 
@@ -244,6 +250,9 @@ private slots:
         QCOMPARE(howBackground, QColor(Qt::black));
         QCOMPARE(red, QColor(Qt::white));
     }
+
+private:
+    QString style_;  // the platform's own
 };
 
 QTEST_MAIN(TestReadableTexts)
