@@ -12,6 +12,11 @@ ShapeOutline::ShapeOutline(QWidget* parent, const QString& name, const QRect& ge
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void ShapeOutline::setBorderColor(const QColor& border) {
+    border_ = border;
+    update();
+}
+
 // The edges are filled, not stroked: a pen is centred on its line, and on a scaled
 // screen half of it would fall outside the widget and half into the next pixel.
 void ShapeOutline::paintEvent(QPaintEvent*) {

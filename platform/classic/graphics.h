@@ -12,6 +12,7 @@ class ShapeOutline final : public QWidget {
 public:
     ShapeOutline(QWidget* parent, const QString& name, const QRect& geometry, const QColor& border);
     QColor borderColor() const { return border_; }
+    void setBorderColor(const QColor& border);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,8 @@
 #include "platform/classic/scroll_bars.h"
 
+#include "platform/classic/system_colors.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -55,24 +56,6 @@ void UseSystemColors(QScrollBar* bar) {
     bar->setPalette(palette);
 }
 
-// Follows the application's palette, as a desktop's light or dark scheme changes it. The
-// application hears of each change; a widget whose colours are all set does not.
-class SystemColors : public QObject {
-public:
-    explicit SystemColors(QScrollBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-            UseSystemColors(bar_);
-        }
-        return false;
-    }
-
-private:
-    QScrollBar* bar_;
-};
-
 }  // namespace
 
 void KeepArrowButtons(QScrollBar* bar) {
@@ -80,7 +63,8 @@ void KeepArrowButtons(QScrollBar* bar) {
         bar->setStyle(ArrowButtonStyle());
     }
     UseSystemColors(bar);
-    new SystemColors(bar);
+    // A widget whose colours are all set hears of no change to the system's.
+    FollowSystemColors(bar, [bar] { UseSystemColors(bar); });
 }
 
 }  // namespace huemint::platform

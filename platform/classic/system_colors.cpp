@@ -1,5 +1,10 @@
 #include "platform/classic/system_colors.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <QWidget>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -7,7 +12,15 @@
 namespace huemint::platform {
 namespace {
 
+QHash<int, QColor>& Overrides() {
+    static QHash<int, QColor> overrides;
+    return overrides;
+}
+
 QColor SystemColor(int index) {
+    if (const auto set = Overrides().constFind(index); set != Overrides().cend()) {
+        return *set;
+    }
 #ifdef _WIN32
     const COLORREF rgb = GetSysColor(index);
     return {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
@@ -22,6 +35,28 @@ QColor SystemColor(int index) {
 #endif
 }
 
+class SystemColorFollower final : public QObject {
+public:
+    SystemColorFollower(QWidget* owner, std::function<void()> apply)
+        : QObject(owner), owner_(owner), apply_(std::move(apply)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool newPalette = watched == qApp && event->type() == QEvent::ApplicationPaletteChange;
+        // A theme change comes to each top-level window: the owner's own is enough.
+        if (newPalette || (event->type() == QEvent::ThemeChange && watched == owner_->window())) {
+            apply_();
+        }
+        return false;
+    }
+
+private:
+    QWidget* owner_;
+    std::function<void()> apply_;
+};
+
 }  // namespace
 
 QColor ColorFromValue(std::uint32_t value) {
@@ -30,6 +65,19 @@ QColor ColorFromValue(std::uint32_t value) {
     }
     return {static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
             static_cast<int>((value >> 16) & 0xFFu)};
+}
+
+void OverrideSystemColor(std::uint32_t value, const QColor& color) {
+    const int index = static_cast<int>(value & 0xFFu);
+    if (color.isValid()) {
+        Overrides().insert(index, color);
+    } else {
+        Overrides().remove(index);
+    }
+}
+
+void FollowSystemColors(QWidget* owner, std::function<void()> apply) {
+    new SystemColorFollower(owner, std::move(apply));
 }
 
 }  // namespace huemint::platform

@@ -5,6 +5,9 @@
 #include <QColor>
 
 #include <cstdint>
+#include <functional>
+
+class QWidget;
 
 namespace huemint::platform {
 
@@ -25,5 +28,15 @@ inline constexpr std::uint32_t ButtonFace = 0x8000000F;
 //   0F button face       #F0F0F0
 // An index outside this list gives the button face.
 QColor ColorFromValue(std::uint32_t value);
+
+// Puts `color` in place of the system colour `value` (0x800000nn), as a user who sets it
+// does; an invalid colour gives the system's own back. Tests set the desktop colour here.
+void OverrideSystemColor(std::uint32_t value, const QColor& color);
+
+// Calls `apply` whenever the system's colours change while `owner` lives. Qt reports a
+// new palette to the application; Windows also tells each top-level window that its
+// system colours changed (WM_SYSCOLORCHANGE), which Qt passes on as a theme change even
+// where the palette stays the same, as it does for the desktop colour.
+void FollowSystemColors(QWidget* owner, std::function<void()> apply);
 
 }  // namespace huemint::platform

@@ -1,6 +1,8 @@
 // Every window under each Qt style a desktop may set, the dark one included: the
 // component bars keep their arrow buttons, which step the value by one, and the colours
-// the layouts fix stay as they are, text and background alike.
+// the layouts fix stay as they are, text and background alike. A button's caption is
+// the exception: it is chosen to read on the face each style draws (tst_readable_texts
+// reads it under each style).
 
 #include "app/app_info.h"
 #include "tests/support/gui_test.h"
@@ -148,7 +150,8 @@ private slots:
             const auto& [text, background] = control.value();
             QVERIFY2(text != background, qPrintable(control.key()));
             const auto& [lightText, lightBackground] = light_[control.key()];
-            QVERIFY2(text == lightText && background == lightBackground,
+            const bool caption = control.key().contains("/cmd");  // command buttons are named cmd...
+            QVERIFY2((caption || text == lightText) && background == lightBackground,
                      qPrintable(QStringLiteral("%1: %2 on %3, %4 on %5 in the light palette")
                                     .arg(control.key(), text.name(), background.name(), lightText.name(),
                                          lightBackground.name())));

@@ -6,6 +6,7 @@
 #include "platform/classic/graphics.h"
 #include "platform/classic/system_colors.h"
 #include "platform/classic/twips.h"
+#include "windows/readable_colors.h"
 
 #include <QBitmap>
 #include <QLabel>
@@ -91,8 +92,11 @@ QWidget* MakeLine(QWidget* parent, const QString& name, QPoint from, int toX, st
     return line;
 }
 
+// The faces are the button face colour; a dark style may draw them dark whatever that is.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption) {
-    return PlaceControl(new QPushButton(caption, parent), name, geometry);
+    auto* button = PlaceControl(new QPushButton(caption, parent), name, geometry);
+    SetReadableCaption(button, platform::system_color::WindowText, platform::system_color::ButtonFace);
+    return button;
 }
 
 }  // namespace

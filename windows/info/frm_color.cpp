@@ -3,6 +3,7 @@
 #include "platform/classic/system_colors.h"
 #include "platform/classic/twips.h"
 #include "windows/info/help_window.h"
+#include "windows/readable_colors.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +44,7 @@ frmColor::frmColor() {
     Label3 = help::MakeHeading(this, "Label3", TwipsRect(240, 120, 6135, 495),
                                "A background on Number systems and the use of Color.", kNavy, kBackground,
                                kHeadingPoints);
-    Shape2 = help::MakeFrame(this, "Shape2", TwipsRect(120, 480, 6495, 6015), kText);
+    Shape2 = MakeOutline(this, "Shape2", TwipsRect(120, 480, 6495, 6015), kText, kBackground);
     Label4 = MakeHeading(this, "Label4", TwipsRect(2460, 720, 1695, 255), "RGB");
     Label5 = MakeParagraph(this, "Label5", TwipsRect(480, 960, 5655, 735),
                            "...is written in the familiar decimal system, with values from 0 to 255 for each of "
@@ -62,12 +63,13 @@ frmColor::frmColor() {
     Label10 = help::MakeHeading(this, "Label10", TwipsRect(600, 4680, 5415, 255),
                                 "Value scale for Decimal (base 10) vs. Hexidecimal (base 16)",
                                 system_color::HighlightText, kBackground, kScaleTitlePoints);
-    Shape1 = help::MakeFrame(this, "Shape1", TwipsRect(540, 5040, 5535, 855), system_color::WindowBackground);
+    Shape1 = MakeOutline(this, "Shape1", TwipsRect(540, 5040, 5535, 855), system_color::WindowBackground,
+                               kBackground);
     Label1 = MakeScaleRow(this, "Label1", TwipsRect(900, 5160, 5055, 255),
                           "0   1   2   3   4   5   6   7   8   9   10   11  12  13  14  15      Base 10");
     Label2 = MakeScaleRow(this, "Label2", TwipsRect(900, 5520, 4815, 255),
                           "0   1   2   3   4   5   6   7   8   9    A     B   C    D    E    F      Base 16");
-    cmdClose = help::MakeCloseButton(this, TwipsRect(2700, 6000, 1215, 375));
+    cmdClose = help::MakeCloseButton(this, TwipsRect(2700, 6000, 1215, 375), kBackground);
     connect(cmdClose, &QPushButton::clicked, this, &frmColor::cmdClose_Click);
     help::LayFramesOverLabels(this);
 }

@@ -5,6 +5,7 @@
 #include "platform/classic/graphics.h"
 #include "platform/classic/system_colors.h"
 #include "platform/classic/twips.h"
+#include "windows/readable_colors.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -12,15 +13,13 @@
 
 namespace huemint::windows::help {
 
-using platform::ColorFromValue;
-
 void SetUpWindow(QWidget* window, const QString& name, const QString& caption, int clientWidthTwips,
                  int clientHeightTwips, const QString& iconFile, std::uint32_t background) {
     window->setObjectName(name);
     window->setWindowTitle(caption);
     window->setWindowIcon(QIcon(iconFile));
     window->resize(platform::TwipsToPixels(clientWidthTwips), platform::TwipsToPixels(clientHeightTwips));
-    platform::SetColors(window, ColorFromValue(platform::system_color::WindowText), ColorFromValue(background));
+    SetReadableColors(window, platform::system_color::WindowText, background);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
@@ -28,7 +27,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, c
     auto* label = platform::PlaceControl(new QLabel(text, parent), name, geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    platform::SetColors(label, ColorFromValue(textColor), ColorFromValue(background));
+    SetReadableColors(label, textColor, background);
     return label;
 }
 
@@ -40,14 +39,10 @@ QLabel* MakeHeading(QWidget* parent, const QString& name, const QRect& geometry,
     return label;
 }
 
-platform::ShapeOutline* MakeFrame(QWidget* parent, const QString& name, const QRect& geometry,
-                                  std::uint32_t border) {
-    return new platform::ShapeOutline(parent, name, geometry, ColorFromValue(border));
-}
-
-QPushButton* MakeCloseButton(QWidget* window, const QRect& geometry) {
+QPushButton* MakeCloseButton(QWidget* window, const QRect& geometry, std::uint32_t face) {
     auto* button = platform::PlaceControl(new QPushButton(QStringLiteral("Close"), window),
                                           QStringLiteral("cmdClose"), geometry);
+    SetReadableCaption(button, platform::system_color::WindowText, face);
     new platform::DialogButtons(window, nullptr, button);
     return button;
 }

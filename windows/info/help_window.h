@@ -11,10 +11,6 @@ class QPushButton;
 class QRect;
 class QWidget;
 
-namespace huemint::platform {
-class ShapeOutline;
-}
-
 namespace huemint::windows::help {
 
 // A sizable top-level window with its own icon, laid out at fixed positions: resizing
@@ -30,11 +26,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, c
 QLabel* MakeHeading(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
                     std::uint32_t textColor, std::uint32_t background, qreal points);
 
-platform::ShapeOutline* MakeFrame(QWidget* parent, const QString& name, const QRect& geometry,
-                                  std::uint32_t border);
-
-// The Close button: Esc chooses it, and it is the only control that takes the focus.
-QPushButton* MakeCloseButton(QWidget* window, const QRect& geometry);
+// The Close button, its face drawn in `face`: Esc chooses it, and it is the only control
+// that takes the focus.
+QPushButton* MakeCloseButton(QWidget* window, const QRect& geometry, std::uint32_t face);
 
 // Puts the labels under the frames, so that a frame stays whole where a label's
 // rectangle reaches over its edge.

@@ -12,6 +12,7 @@
 #include "windows/info/frm_color.h"
 #include "windows/info/frm_how.h"
 #include "windows/info/show_window.h"
+#include "windows/readable_colors.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,8 +52,7 @@ frmConvert::frmConvert(platform::Services& services)
     client_ = new platform::PersistentCanvas(this);
     client_->setObjectName("client");
     client_->setFixedSize(kClientSize);
-    platform::SetColors(client_, platform::ColorFromValue(platform::system_color::WindowText),
-                        platform::ColorFromValue(platform::system_color::Desktop));
+    SetReadableColors(client_, platform::system_color::WindowText, platform::system_color::Desktop);
     setCentralWidget(client_);
 
     CreateControls(client_);

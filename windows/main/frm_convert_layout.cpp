@@ -7,6 +7,7 @@
 #include "platform/classic/scroll_bars.h"
 #include "platform/classic/system_colors.h"
 #include "platform/classic/twips.h"
+#include "windows/readable_colors.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,7 +32,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry, c
                   std::uint32_t textColor) {
     auto* label = PlaceControl(new QLabel(caption, parent), name, geometry);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    platform::SetColors(label, ColorFromValue(textColor), ColorFromValue(system_color::Desktop));
+    SetReadableColors(label, textColor, system_color::Desktop);
     return label;
 }
 
@@ -62,13 +63,12 @@ QScrollBar* MakeComponentBar(QWidget* parent, const QString& name, const QRect& 
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption) {
     auto* button = PlaceControl(new QPushButton(caption, parent), name, geometry);
-    platform::SetColors(button, ColorFromValue(system_color::WindowText), ColorFromValue(system_color::Desktop));
-    button->setAutoFillBackground(false);  // the face colour is the button's own
+    SetReadableCaption(button, system_color::WindowText, system_color::Desktop);
     return button;
 }
 
 platform::ShapeOutline* MakeShape(QWidget* parent, const QString& name, const QRect& geometry) {
-    return new platform::ShapeOutline(parent, name, geometry, ColorFromValue(kWhite));
+    return MakeOutline(parent, name, geometry, kWhite, system_color::Desktop);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "help_fixture.h"
 
 #include "app/app_info.h"
+#include "color/contrast.h"
 #include "platform/classic/fonts.h"
 #include "platform/classic/graphics.h"
 #include "platform/classic/system_colors.h"
@@ -44,6 +45,21 @@ QList<QPoint> EdgePixels(const QRect& rect) {
         pixels << QPoint(rect.left(), y) << QPoint(rect.right(), y);
     }
     return pixels;
+}
+
+// A text or outline keeps its layout's colour where that stands out from the background
+// enough; elsewhere it is black or white, and stands out.
+void VerifyDrawnColor(const QColor& drawn, std::uint32_t laidOut, std::uint32_t background, double minimum) {
+    const auto rgb = [](const QColor& c) {
+        return color::Rgb{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+    };
+    const QColor behind = ColorFromValue(background);
+    if (color::ContrastRatio(rgb(ColorFromValue(laidOut)), rgb(behind)) >= minimum) {
+        QCOMPARE(drawn, ColorFromValue(laidOut));
+    } else {
+        QVERIFY2(drawn == Qt::black || drawn == Qt::white, qPrintable(drawn.name()));
+        QVERIFY2(color::ContrastRatio(rgb(drawn), rgb(behind)) >= minimum, qPrintable(drawn.name()));
+    }
 }
 
 }  // namespace
@@ -103,8 +119,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<std::uint32_t>("color");       // text, or a shape's border
-        QTest::addColumn<std::uint32_t>("background");  // labels only
+        QTest::addColumn<std::uint32_t>("color");       // text, or a shape's border, as laid out
+        QTest::addColumn<std::uint32_t>("background");  // a label's, or the window's under a shape
         QTest::addColumn<qreal>("points");              // 0: the default dialog font
         QTest::addColumn<bool>("centred");
 
@@ -115,22 +131,22 @@ private slots:
                                                  << text << color << background << points << centred;
         };
         const QString paragraph;
-        row("frmHow", "Shape5", "shape", {120, 120, 5895, 5655}, "", 0x00404040, 0, 0, false);
-        row("frmHow", "Shape1", "shape", {240, 240, 5655, 5415}, "", kWhite, 0, 0, false);
+        row("frmHow", "Shape5", "shape", {120, 120, 5895, 5655}, "", 0x00404040, kDesktop, 0, false);
+        row("frmHow", "Shape1", "shape", {240, 240, 5655, 5415}, "", kWhite, kDesktop, 0, false);
         row("frmHow", "Label2", "label", {1260, 360, 3615, 255}, "RGB and HEX inputs", kWhite, kDesktop, 12, true);
-        row("frmHow", "Shape2", "shape", {540, 720, 5055, 975}, "", 0x00E0E0E0, 0, 0, false);
+        row("frmHow", "Shape2", "shape", {540, 720, 5055, 975}, "", 0x00E0E0E0, kDesktop, 0, false);
         row("frmHow", "Label1", "label", {660, 840, 4815, 975}, paragraph, kWhite, kDesktop, 0, false);
         row("frmHow", "Label3", "label", {1260, 1920, 3615, 255}, "Color Box", kWhite, kDesktop, 12, true);
-        row("frmHow", "Shape3", "shape", {540, 2280, 5055, 975}, "", 0x00E0E0E0, 0, 0, false);
+        row("frmHow", "Shape3", "shape", {540, 2280, 5055, 975}, "", 0x00E0E0E0, kDesktop, 0, false);
         row("frmHow", "Label4", "label", {660, 2400, 4815, 855}, paragraph, kWhite, kDesktop, 0, false);
         row("frmHow", "Label5", "label", {1260, 3480, 3615, 255}, "Clip N Quit", kWhite, kDesktop, 12, true);
-        row("frmHow", "Shape4", "shape", {540, 3840, 5055, 1215}, "", 0x00E0E0E0, 0, 0, false);
+        row("frmHow", "Shape4", "shape", {540, 3840, 5055, 1215}, "", 0x00E0E0E0, kDesktop, 0, false);
         row("frmHow", "Label6", "label", {720, 3960, 4695, 975}, paragraph, kWhite, kDesktop, 0, false);
         row("frmHow", "cmdClose", "button", {2460, 5160, 1215, 375}, "Close", 0, 0, 0, false);
 
         row("frmColor", "Label3", "label", {240, 120, 6135, 495},
             "A background on Number systems and the use of Color.", 0x00800000, kButtonFace, 9.75, true);
-        row("frmColor", "Shape2", "shape", {120, 480, 6495, 6015}, "", kWindowText, 0, 0, false);
+        row("frmColor", "Shape2", "shape", {120, 480, 6495, 6015}, "", kWindowText, kButtonFace, 0, false);
         row("frmColor", "Label4", "label", {2460, 720, 1695, 255}, "RGB", kWindowText, kButtonFace, 9.75, true);
         row("frmColor", "Label5", "label", {480, 960, 5655, 735}, paragraph, kWindowText, kButtonFace, 0, false);
         row("frmColor", "Label6", "label", {2700, 1920, 1215, 255}, "BINARY", kWindowText, kButtonFace, 9.75,
@@ -141,8 +157,8 @@ private slots:
         row("frmColor", "Label10", "label", {600, 4680, 5415, 255},
             "Value scale for Decimal (base 10) vs. Hexidecimal (base 16)", platform::system_color::HighlightText,
             kButtonFace, 8.25, true);
-        row("frmColor", "Shape1", "shape", {540, 5040, 5535, 855}, "", platform::system_color::WindowBackground, 0,
-            0, false);
+        row("frmColor", "Shape1", "shape", {540, 5040, 5535, 855}, "", platform::system_color::WindowBackground,
+            kButtonFace, 0, false);
         // The scale rows' texts are checked by scaleRows().
         row("frmColor", "Label1", "label", {900, 5160, 5055, 255}, paragraph, kWindowText, kButtonFace, 0, false);
         row("frmColor", "Label2", "label", {900, 5520, 4815, 255}, paragraph, kWindowText, kButtonFace, 0, false);
@@ -167,7 +183,7 @@ private slots:
         if (kind == "shape") {
             auto* shape = dynamic_cast<platform::ShapeOutline*>(control);
             QVERIFY(shape != nullptr);
-            QCOMPARE(shape->borderColor(), ColorFromValue(color));
+            VerifyDrawnColor(shape->borderColor(), color, background, color::kOutlineContrast);
         } else if (kind == "button") {
             auto* button = qobject_cast<QPushButton*>(control);
             QVERIFY(button != nullptr);
@@ -179,7 +195,8 @@ private slots:
             if (!text.isNull()) {
                 QCOMPARE(label->text(), text);
             }
-            QCOMPARE(label->palette().color(label->foregroundRole()), ColorFromValue(color));
+            VerifyDrawnColor(label->palette().color(label->foregroundRole()), color, background,
+                             color::kTextContrast);
             QVERIFY(label->autoFillBackground());
             QCOMPARE(label->palette().color(label->backgroundRole()), ColorFromValue(background));
             const QFont expected = points > 0 ? platform::SansSerifFont(points, platform::FontStyle::Bold)
