@@ -1,6 +1,6 @@
-// Clip N Quit in a headless Sway, natively and through XWayland: the real program is typed
-// and clicked at, and after it has ended its result is pasted with wl-paste, as any other
-// program pastes it, until another program copies something.
+// Clip N Quit in a headless Sway, natively and through XWayland, beyond the rows every
+// compositor shares (tst_compositor_clipboard): a second result replaces the kept one, and
+// through XWayland a window that owns the clipboard manager's selection changes nothing.
 
 #include "tests/wayland/wayland_session_test.h"
 #include "tests/x11/virtual_display.h"
@@ -26,30 +26,24 @@ namespace {
 const QString kToHex = QStringLiteral("255\t51\t171\t \t");  // the components, To HEX, the hex box
 const QString kToRgb = QStringLiteral("\t\t\t\t#ff33ab\t \t");  // the hex box, To RGB, Clip N Quit
 
-// Where Clip N Quit is, from the window's bottom left corner, in logical pixels.
-constexpr int kButtonX = 136;
-constexpr int kButtonFromBottom = 35;
-
 }  // namespace
 
 class TestWaylandClipNQuit : public WaylandSessionTest {
     Q_OBJECT
 
-    // The keepers of the program's platform.
-    static std::vector<pid_t> KeepersOf(bool native) {
-        return Keepers(native ? HUEMINT_WAYLAND_KEEPER : HUEMINT_KEEPER);
-    }
+    // Sway offers data control: natively and through XWayland alike, the Wayland keeper
+    // keeps the text.
+    static std::vector<pid_t> WaylandKeepers() { return Keepers(HUEMINT_WAYLAND_KEEPER); }
 
     // Starts the program, types the keys, waits for their result on the clipboard, quits
-    // by `quit` ("button", "Enter" or "Esc"), and waits until the program has ended,
+    // by `quit` ("Enter" or "Esc"), and waits until the program has ended,
     // calling `meanwhile` as it ends. Gives what went wrong, or nothing; exitTime_ is the
-    // time from the quitting key or click to the end.
+    // time from the quitting key to the end.
     QString RunHuemint(bool native, const QString& keys, const QByteArray& result, const QString& quit,
                        const std::function<void()>& meanwhile = [] {}) {
         QProcess& huemint = StartHuemint(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
-        const std::optional<SwayWindow> window = session_->WaitForWindow(huemint.processId());
         // Keys typed before the window has the keyboard would go elsewhere.
-        if (!window || !QTest::qWaitFor([&] { return Focused(huemint.processId()); })) {
+        if (!session_->WaitForFocus(huemint.processId())) {
             return QStringLiteral("the program's window did not show with the focus");
         }
         // A new client may miss more than the first key of a new virtual keyboard while it
@@ -64,13 +58,7 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
         if (!QTest::qWaitFor([&] { return session_->Paste() == result; })) {
             return QStringLiteral("the clipboard holds '%1'").arg(QString::fromUtf8(session_->Paste()));
         }
-        const bool quitting =
-            quit == u"button"
-                ? session_->Pointer().MoveTo(window->rect.x() + kButtonX,
-                                             window->rect.y() + window->rect.height() - kButtonFromBottom) &&
-                      session_->Pointer().Click()
-                : session_->Key(quit == u"Enter" ? QStringLiteral("Return") : QStringLiteral("Escape"));
-        if (!quitting) {
+        if (!session_->Key(quit == u"Enter" ? QStringLiteral("Return") : QStringLiteral("Escape"))) {
             return QStringLiteral("could not quit by %1").arg(quit);
         }
         QElapsedTimer sinceQuit;
@@ -89,56 +77,13 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
         return {};
     }
 
-    bool Focused(qint64 pid) const {
-        const std::vector<SwayWindow> windows = session_->Windows();
-        return std::any_of(windows.begin(), windows.end(),
-                           [pid](const SwayWindow& window) { return window.pid == pid && window.focused; });
-    }
-
-    static SessionOptions Floating() {
-        SessionOptions options;
-        options.floating = true;  // the window at its own size, where the button is known
-        return options;
-    }
-
 private slots:
     void init() {
         // Keepers that outlived an earlier session's end are not this function's.
-        for (const bool native : {true, false}) {
-            for (const pid_t keeper : KeepersOf(native)) {
-                kill(keeper, SIGKILL);
-                waitpid(keeper, nullptr, 0);
-            }
+        for (const pid_t keeper : WaylandKeepers()) {
+            kill(keeper, SIGKILL);
+            waitpid(keeper, nullptr, 0);
         }
-    }
-
-    void keepsTheTextUntilAnotherProgramCopies_data() {
-        QTest::addColumn<bool>("native");
-        QTest::addColumn<QString>("quit");
-        for (const bool native : {true, false}) {
-            for (const char* quit : {"button", "Enter", "Esc"}) {
-                QTest::addRow("%s, %s", native ? "native" : "XWayland", quit) << native << QString::fromLatin1(quit);
-            }
-        }
-    }
-
-    void keepsTheTextUntilAnotherProgramCopies() {
-        QFETCH(bool, native);
-        QFETCH(QString, quit);
-        QVERIFY(StartSession(Floating()));
-        QCOMPARE(RunHuemint(native, kToHex, "#FF33AB", quit), QString());
-
-        QTest::qWait(1000);
-        QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
-        QTest::qWait(4000);
-        QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
-        const std::vector<pid_t> keepers = KeepersOf(native);
-        QCOMPARE(keepers.size(), 1U);
-        QVERIFY(KeepersOf(!native).empty());
-
-        QVERIFY(session_->Copy("from another program"));
-        QCOMPARE(WaitForExit(keepers.front()), std::optional<int>(0));
-        QCOMPARE(session_->Paste(), QByteArray("from another program"));
     }
 
     void aNewerResultReplacesTheKeptOne_data() {
@@ -151,17 +96,18 @@ private slots:
         QFETCH(bool, native);
         QVERIFY(StartSession());
         QCOMPARE(RunHuemint(native, kToHex, "#FF33AB", QStringLiteral("Esc")), QString());
-        const std::vector<pid_t> first = KeepersOf(native);
+        const std::vector<pid_t> first = WaylandKeepers();
         QCOMPARE(first.size(), 1U);
 
         QCOMPARE(RunHuemint(native, kToRgb, "RGB(255,51,171)", QStringLiteral("Enter")), QString());
         QCOMPARE(session_->Paste(), QByteArray("RGB(255,51,171)"));
         QCOMPARE(WaitForExit(first.front()), std::optional<int>(0));
-        QCOMPARE(KeepersOf(native).size(), 1U);
+        QCOMPARE(WaylandKeepers().size(), 1U);
+        QVERIFY(Keepers(HUEMINT_KEEPER).empty());
     }
 
     // Through XWayland, a window that owns CLIPBOARD_MANAGER in place of Sway's own and
-    // does not save: the keeper keeps the text, and the program ends soon.
+    // does not save: the program does not wait for it, and the keeper keeps the text.
     void keepsTheTextFromAManagerThatDoesNotSave_data() {
         QTest::addColumn<bool>("answers");
         QTest::newRow("never answers") << false;
@@ -181,11 +127,12 @@ private slots:
         QCOMPARE(RunHuemint(false, kToHex, "#FF33AB", QStringLiteral("Esc"),
                             [&] { requests += answers ? manager.AnswerRequests(XClient::Manager::Refusing) : 0; }),
                  QString());
-        QCOMPARE(requests, answers ? 1 : 0);
+        QCOMPARE(requests, 0);  // the Wayland keeper took the text; no manager is asked
         // The toolkit alone waits 5 s more for a manager that does not answer.
         QVERIFY2(exitTime_ < 4000, qPrintable(QStringLiteral("the program took %1 ms to end").arg(exitTime_)));
         QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
-        QCOMPARE(KeepersOf(false).size(), 1U);
+        QCOMPARE(WaylandKeepers().size(), 1U);
+        QVERIFY(Keepers(HUEMINT_KEEPER).empty());
     }
 
 private:
