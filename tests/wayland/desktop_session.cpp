@@ -1,6 +1,7 @@
 #include "tests/wayland/desktop_session.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDir>
@@ -149,6 +150,13 @@ KWinSession::KWinSession() : DesktopSession(QStringLiteral("KDE")) {
     QProcessEnvironment environment;
     // Fake input is for programs KWin trusts, by their desktop files; the test's is not one.
     environment.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+    // A key held a moment too long on a busy machine must not repeat.
+    QDir().mkpath(RuntimePath(QStringLiteral(".config")));
+    QFile input(RuntimePath(QStringLiteral(".config/kcminputrc")));
+    if (!input.open(QIODevice::WriteOnly) || input.write("[Keyboard]\nKeyRepeat=nothing\n") < 0) {
+        return;
+    }
+    input.close();
     if (!copy_.isValid() || !QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), kwin) ||
         !tellX.open(QIODevice::WriteOnly) || tellX.write(script) != script.size() ||
         !tellX.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
@@ -272,10 +280,21 @@ const QHash<QString, uint> kKeysyms = {{QStringLiteral("Escape"), 0xff1b}, {QStr
 }  // namespace
 
 MutterSession::MutterSession() : DesktopSession(QStringLiteral("GNOME")) {
+    // A key held a moment too long on a busy machine must not repeat: mutter reads its
+    // settings from a key file of the session's own.
+    QDir().mkpath(RuntimePath(QStringLiteral(".config/glib-2.0/settings")));
+    QFile settings(RuntimePath(QStringLiteral(".config/glib-2.0/settings/keyfile")));
+    if (!settings.open(QIODevice::WriteOnly) ||
+        settings.write("[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n") < 0) {
+        return;
+    }
+    settings.close();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
     if (!Start(QStringLiteral("mutter"),
                {QStringLiteral("--headless"), QStringLiteral("--virtual-monitor"), QStringLiteral("800x600"),
                 QStringLiteral("--wayland-display=wayland-mutter")},
-               QStringLiteral("wayland-mutter"), {})) {
+               QStringLiteral("wayland-mutter"), environment)) {
         Stop();
         return;
     }
@@ -294,6 +313,12 @@ MutterSession::MutterSession() : DesktopSession(QStringLiteral("GNOME")) {
 
     // The remote desktop session lasts as long as the connection that made it.
     bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(SessionBus(), QStringLiteral("mutter-input")));
+    // mutter takes its names on the bus after it has begun to listen for clients.
+    if (!PollUntil([this] { return bus_->interface()->isServiceRegistered(QLatin1String(kRemoteDesktop)).value(); },
+                   std::chrono::seconds(20))) {
+        Stop();
+        return;
+    }
     const QDBusMessage created = bus_->call(QDBusMessage::createMethodCall(
         QLatin1String(kRemoteDesktop), QStringLiteral("/org/gnome/Mutter/RemoteDesktop"), QLatin1String(kRemoteDesktop),
         QStringLiteral("CreateSession")));
