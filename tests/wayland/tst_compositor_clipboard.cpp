@@ -1,14 +1,14 @@
-// The program in a headless compositor of each kind, natively and through XWayland: Sway
-// (wlroots), KWin (Plasma) and mutter (GNOME), one session for all of a run's rows. Its
+// The program in the headless compositors of the big desktops, natively and through
+// XWayland: KWin (Plasma) and mutter (GNOME), one session for all of a run's rows. Its
 // window takes the keys; To HEX and To RGB reach the clipboard; after Clip N Quit by the
 // button, Enter and Esc, Wayland programs and a focused X window paste the result 1 s
-// and 5 s later, and no keeper is left once another program of either kind copies.
+// and 5 s later, and no keeper is left once another program of either kind copies. The
+// same rows in Sway: tst_wayland_clip_n_quit.
 //
-//   tst_compositor_clipboard sway|kwin|mutter [Qt Test arguments]
+//   tst_compositor_clipboard kwin|mutter [Qt Test arguments]
 
 #include "tests/wayland/desktop_session.h"
 #include "tests/wayland/programs_test.h"
-#include "tests/wayland/wayland_session.h"
 #include "tests/x11/virtual_display.h"
 #include "tests/x11/x_client.h"
 
@@ -17,11 +17,9 @@
 #include <QTest>
 
 #include <csignal>
-#include <cstring>
 #include <memory>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 using namespace huemint::test;
 
@@ -34,14 +32,17 @@ constexpr int kSkipped = 77;  // SKIP_RETURN_CODE of the test
 const QString kToHex = QStringLiteral("255\t51\t171\t \t");     // the components, To HEX, the hex box
 const QString kToRgb = QStringLiteral("\t\t\t\t#ff33ab\t \t");  // the hex box, To RGB, Clip N Quit
 
-// Where Clip N Quit is, from the window's bottom left corner, in logical pixels.
+// Clip N Quit's place, for sessions that point at it: neither KWin nor mutter tells where
+// a window is, so its caption finds it.
 constexpr QPoint kClipNQuit(136, 35);
 
 // The X client of the test, on XWayland's display.
 std::unique_ptr<XClient> ConnectX(const CompositorSession& session) {
     const QProcessEnvironment environment = session.XWaylandEnvironment();
     for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
-        qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
+        if (environment.contains(QString::fromLatin1(name))) {
+            qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
+        }
     }
     auto client = std::make_unique<XClient>();
     qunsetenv("DISPLAY");
@@ -95,7 +96,10 @@ private:
     // paste is tried for a few seconds, as a user would press the keys again.
     QByteArray PasteIntoX() {
         const std::unique_ptr<XClient> client = ConnectX(*session_);
-        if (!client->IsConnected() || !client->ShowFocusedWindow()) {
+        if (!client->IsConnected()) {
+            return "(no X connection)";
+        }
+        if (!client->ShowFocusedWindow()) {
             return "(no focused X window)";
         }
         QByteArray pasted;
@@ -111,11 +115,7 @@ private:
 
 private slots:
     void initTestCase() {
-        if (compositor_ == "sway") {
-            SessionOptions options;
-            options.floating = true;  // the window at its own size, where the button is known
-            session_ = std::make_unique<WaylandSession>(options);
-        } else if (compositor_ == "kwin") {
+        if (compositor_ == "kwin") {
             session_ = std::make_unique<KWinSession>();
         } else {
             session_ = std::make_unique<MutterSession>();
@@ -233,15 +233,8 @@ namespace {
 
 // The tools the compositor's session needs; the first one missing, or nothing.
 QString MissingTool(const QByteArray& compositor) {
-    QStringList tools = {"Xwayland", "wl-paste", "wl-copy", "xclip"};
-    if (compositor == "sway") {
-        tools << "sway" << "swaymsg" << "xhost" << "wtype" << "grim";
-        if (geteuid() == 0) {
-            tools << QStringLiteral("setpriv");
-        }
-    } else {
-        tools << (compositor == "kwin" ? "kwin_wayland" : "mutter") << "dbus-daemon";
-    }
+    const QStringList tools = {"Xwayland", "wl-paste", "wl-copy", "xclip", "dbus-daemon",
+                               compositor == "kwin" ? "kwin_wayland" : "mutter"};
     for (const QString& tool : tools) {
         if (QStandardPaths::findExecutable(tool).isEmpty()) {
             return tool;
@@ -257,8 +250,8 @@ int main(int argc, char* argv[]) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     QCoreApplication application(argc, argv);
     const QByteArray compositor = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (compositor != "sway" && compositor != "kwin" && compositor != "mutter") {
-        qCritical("usage: tst_compositor_clipboard sway|kwin|mutter [Qt Test arguments]");
+    if (compositor != "kwin" && compositor != "mutter") {
+        qCritical("usage: tst_compositor_clipboard kwin|mutter [Qt Test arguments]");
         return 2;
     }
     if (const QString missing = MissingTool(compositor); !missing.isEmpty()) {

@@ -1,6 +1,6 @@
-// Clip N Quit in a headless Sway, natively and through XWayland, beyond the rows every
-// compositor shares (tst_compositor_clipboard): a second result replaces the kept one, and
-// through XWayland a window that owns the clipboard manager's selection changes nothing.
+// Clip N Quit in a headless Sway, natively and through XWayland: the real program is typed
+// and clicked at, and after it has ended its result is pasted with wl-paste, as any other
+// program pastes it, until another program copies something.
 
 #include "tests/wayland/wayland_session_test.h"
 #include "tests/x11/virtual_display.h"
@@ -26,6 +26,9 @@ namespace {
 const QString kToHex = QStringLiteral("255\t51\t171\t \t");  // the components, To HEX, the hex box
 const QString kToRgb = QStringLiteral("\t\t\t\t#ff33ab\t \t");  // the hex box, To RGB, Clip N Quit
 
+// Where Clip N Quit is, from the window's bottom left corner, in logical pixels.
+constexpr QPoint kClipNQuit(136, 35);
+
 }  // namespace
 
 class TestWaylandClipNQuit : public WaylandSessionTest {
@@ -36,9 +39,9 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
     static std::vector<pid_t> WaylandKeepers() { return Keepers(HUEMINT_WAYLAND_KEEPER); }
 
     // Starts the program, types the keys, waits for their result on the clipboard, quits
-    // by `quit` ("Enter" or "Esc"), and waits until the program has ended,
+    // by `quit` ("button", "Enter" or "Esc"), and waits until the program has ended,
     // calling `meanwhile` as it ends. Gives what went wrong, or nothing; exitTime_ is the
-    // time from the quitting key to the end.
+    // time from the quitting key or click to the end.
     QString RunHuemint(bool native, const QString& keys, const QByteArray& result, const QString& quit,
                        const std::function<void()>& meanwhile = [] {}) {
         QProcess& huemint = StartHuemint(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
@@ -58,7 +61,10 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
         if (!QTest::qWaitFor([&] { return session_->Paste() == result; })) {
             return QStringLiteral("the clipboard holds '%1'").arg(QString::fromUtf8(session_->Paste()));
         }
-        if (!session_->Key(quit == u"Enter" ? QStringLiteral("Return") : QStringLiteral("Escape"))) {
+        const bool quitting =
+            quit == u"button" ? session_->PressButton(huemint.processId(), QStringLiteral("Clip N Quit"), kClipNQuit)
+                              : session_->Key(quit == u"Enter" ? QStringLiteral("Return") : QStringLiteral("Escape"));
+        if (!quitting) {
             return QStringLiteral("could not quit by %1").arg(quit);
         }
         QElapsedTimer sinceQuit;
@@ -77,6 +83,12 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
         return {};
     }
 
+    static SessionOptions Floating() {
+        SessionOptions options;
+        options.floating = true;  // the window at its own size, where the button is known
+        return options;
+    }
+
 private slots:
     void init() {
         // Keepers that outlived an earlier session's end are not this function's.
@@ -84,6 +96,35 @@ private slots:
             kill(keeper, SIGKILL);
             waitpid(keeper, nullptr, 0);
         }
+    }
+
+    void keepsTheTextUntilAnotherProgramCopies_data() {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<QString>("quit");
+        for (const bool native : {true, false}) {
+            for (const char* quit : {"button", "Enter", "Esc"}) {
+                QTest::addRow("%s, %s", native ? "native" : "XWayland", quit) << native << QString::fromLatin1(quit);
+            }
+        }
+    }
+
+    void keepsTheTextUntilAnotherProgramCopies() {
+        QFETCH(bool, native);
+        QFETCH(QString, quit);
+        QVERIFY(StartSession(Floating()));
+        QCOMPARE(RunHuemint(native, kToHex, "#FF33AB", quit), QString());
+
+        QTest::qWait(1000);
+        QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
+        QTest::qWait(4000);
+        QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
+        const std::vector<pid_t> keepers = WaylandKeepers();
+        QCOMPARE(keepers.size(), 1U);
+        QVERIFY(Keepers(HUEMINT_KEEPER).empty());
+
+        QVERIFY(session_->Copy("from another program"));
+        QCOMPARE(WaitForExit(keepers.front()), std::optional<int>(0));
+        QCOMPARE(session_->Paste(), QByteArray("from another program"));
     }
 
     void aNewerResultReplacesTheKeptOne_data() {

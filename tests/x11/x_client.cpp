@@ -2,6 +2,7 @@
 
 #include <xcb/xtest.h>
 
+#include <array>
 #include <chrono>
 #include <poll.h>
 #include <thread>
@@ -165,20 +166,18 @@ int XClient::AnswerRequests(Manager manager) {
 
 bool XClient::ShowFocusedWindow() {
     const xcb_window_t window = xcb_generate_id(connection_);
+    const std::uint32_t events = XCB_EVENT_MASK_FOCUS_CHANGE;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, platform::x11::DefaultScreen(connection_, screen_)->root,
-                      0, 0, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+                      0, 0, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    // It takes input, as its hints say; some window managers focus no window without them.
+    const std::array<std::uint32_t, 9> hints{1, 1};  // InputHint, input
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        hints.size(), hints.data());
     xcb_map_window(connection_, window);
     xcb_flush(connection_);
-    // The window manager's active window, which it gives the focus; the compositors of
-    // XWayland hand the clipboard on by it.
-    const xcb_window_t root = platform::x11::DefaultScreen(connection_, screen_)->root;
-    const xcb_atom_t active = Atom("_NET_ACTIVE_WINDOW");
-    for (const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs); Clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
-        const XcbPtr<xcb_get_property_reply_t> property(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, root, active, XCB_ATOM_WINDOW, 0, 1), nullptr));
-        if (property && xcb_get_property_value_length(property.get()) == 4 &&
-            *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get())) == window) {
+    while (const XcbPtr<xcb_generic_event_t> event = NextEvent(kAnswerTimeoutMs)) {
+        if (EventType(*event) == XCB_FOCUS_IN) {
             return true;
         }
     }

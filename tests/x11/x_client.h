@@ -49,7 +49,7 @@ public:
     const QByteArray& SavedText() const { return savedText_; }
 
     // Maps a window of this client, as a program that is about to paste has, and waits
-    // until the window manager makes it the active one; false when it did not in time.
+    // until the window manager gives it the keyboard focus; false when it did not in time.
     bool ShowFocusedWindow();
     // The mapped top-level window of the process, once it shows; waits up to 20 seconds.
     std::optional<xcb_window_t> WaitForWindowOf(qint64 process);
