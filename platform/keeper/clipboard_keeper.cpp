@@ -4,6 +4,12 @@
 // serves the selection from its owner too; a compositor with data control lets the
 // Wayland keeper take it over, and one without keeps the text itself (GNOME) or leaves
 // keeping it to a manager of its own.
+//
+// Through XWayland the compositor carries the clipboard between its X and Wayland
+// programs, but not every one carries an X owner's text to Wayland programs once that
+// owner's window has lost the focus (KWin does not), so an X11 keeper would serve X
+// programs alone. Where the compositor offers data control, the Wayland keeper takes the
+// text over, and the compositor serves it to both kinds; elsewhere the X11 path stays.
 
 #include "platform/clipboard_keeper.h"
 
@@ -29,6 +35,13 @@ bool StartKeeper(const char* fileName, const QByteArray& text, const std::string
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
 
+void LetGoOfSelection() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->ownsSelection()) {
+        clipboard->clear(QClipboard::Selection);
+    }
+}
+
 void HandToX11Keeper(xcb_connection_t* connection, const QByteArray& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     // The toolkit's own hand-over as it quits waits seconds for a manager that does not
@@ -39,9 +52,19 @@ void HandToX11Keeper(xcb_connection_t* connection, const QByteArray& text) {
                StartKeeper(keeper::X11KeeperFileName, text, std::to_string(owner))) {
         x11::AwaitClipboardTaken();
     }
-    if (clipboard->ownsSelection()) {
-        clipboard->clear(QClipboard::Selection);
+    LetGoOfSelection();
+}
+
+// The Wayland keeper holds the text now, and the compositor hands it to X programs as the
+// clipboard's new owner; a compositor that has not taken it over yet must not find this
+// program's text there once it has ended.
+void HandToWaylandKeeperThroughXWayland() {
+    x11::AwaitClipboardTaken();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->ownsClipboard()) {
+        clipboard->clear(QClipboard::Clipboard);
     }
+    LetGoOfSelection();
 }
 
 }  // namespace
@@ -61,10 +84,18 @@ void HandClipboardToKeeper() {
     if (text.isEmpty()) {
         return;
     }
+    const auto startWaylandKeeper = [&text] {
+        return StartKeeper(keeper::WaylandKeeperFileName, text, ClipboardMarkerType().toStdString());
+    };
     if (OnWayland()) {
-        StartKeeper(keeper::WaylandKeeperFileName, text, ClipboardMarkerType().toStdString());
+        startWaylandKeeper();
     } else if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        HandToX11Keeper(x11->connection(), text);
+        // The Wayland keeper gives up at once where no compositor or no data control is there.
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && startWaylandKeeper()) {
+            HandToWaylandKeeperThroughXWayland();
+        } else {
+            HandToX11Keeper(x11->connection(), text);
+        }
     }
 }
 

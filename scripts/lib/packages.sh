@@ -14,6 +14,10 @@ TEST_PACKAGES=(xvfb xauth xclip x11-xserver-utils dbus-daemon libxcb-xtest0-dev 
 # The Wayland tests: a headless Sway with XWayland, its virtual keyboard, clipboard and
 # screenshot tools, and Qt's Wayland platform.
 TEST_PACKAGES+=(sway xwayland x11-xserver-utils wtype wl-clipboard grim qt6-wayland libwayland-dev)
+# The same in the compositors of Plasma and GNOME: KWin with its fake input protocol's
+# definition, mutter, a session bus with the accessibility bus for finding windows and
+# buttons, and xclip for the X programs there.
+TEST_PACKAGES+=(kwin-wayland plasma-wayland-protocols mutter dbus-daemon at-spi2-core xclip)
 
 # The Windows side: Qt for Windows from Debian's source, Huemint.exe, the installer; and
 # running them under Wine, driven from outside with XTEST, xclip and screen pixels. Wine's

@@ -30,8 +30,7 @@ const QString kToHex = QStringLiteral("255\t51\t171\t \t");  // the components, 
 const QString kToRgb = QStringLiteral("\t\t\t\t#ff33ab\t \t");  // the hex box, To RGB, Clip N Quit
 
 // Where Clip N Quit is, from the window's bottom left corner, in logical pixels.
-constexpr int kButtonX = 136;
-constexpr int kButtonFromBottom = 35;
+constexpr QPoint kClipNQuit(136, 35);
 
 // The libraries of a GL driver: the vendor's EGL and GLX, the old libGL, GLES, GBM, Mesa's
 // drivers and their LLVM rasteriser. Qt's GUI library links the dispatchers libEGL.so.1,
@@ -76,10 +75,9 @@ QProcessEnvironment EnvironmentOf(qint64 pid) {
 class TestWaylandClipNQuit : public WaylandSessionTest {
     Q_OBJECT
 
-    // The keepers of the program's platform.
-    static std::vector<pid_t> KeepersOf(bool native) {
-        return Keepers(native ? HUEMINT_WAYLAND_KEEPER : HUEMINT_KEEPER);
-    }
+    // Sway offers data control: natively and through XWayland alike, the Wayland keeper
+    // keeps the text.
+    static std::vector<pid_t> WaylandKeepers() { return Keepers(HUEMINT_WAYLAND_KEEPER); }
 
     QProcessEnvironment EnvironmentFor(bool native) const {
         return native ? session_->NativeEnvironment() : session_->XWaylandEnvironment();
@@ -93,12 +91,11 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
     QString RunHuemint(const QProcessEnvironment& environment, const QString& keys, const QByteArray& result,
                        const QString& quit, const std::function<void()>& meanwhile = [] {}) {
         QProcess& huemint = StartHuemint(environment);
-        const std::optional<SwayWindow> window = session_->WaitForWindow(huemint.processId());
-        glShown_ = MappedGlDriver(huemint.processId());
         // Keys typed before the window has the keyboard would go elsewhere.
-        if (!window || !QTest::qWaitFor([&] { return Focused(huemint.processId()); })) {
+        if (!session_->WaitForFocus(huemint.processId())) {
             return QStringLiteral("the program's window did not show with the focus");
         }
+        glShown_ = MappedGlDriver(huemint.processId());
         // A new client may miss more than the first key of a new virtual keyboard while it
         // takes in its keymap; a key that types nothing goes first, alone.
         if (!session_->Key(QStringLiteral("Shift_L"))) {
@@ -112,11 +109,8 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
             return QStringLiteral("the clipboard holds '%1'").arg(QString::fromUtf8(session_->Paste()));
         }
         const bool quitting =
-            quit == u"button"
-                ? session_->Pointer().MoveTo(window->rect.x() + kButtonX,
-                                             window->rect.y() + window->rect.height() - kButtonFromBottom) &&
-                      session_->Pointer().Click()
-                : session_->Key(quit == u"Enter" ? QStringLiteral("Return") : QStringLiteral("Escape"));
+            quit == u"button" ? session_->PressButton(huemint.processId(), QStringLiteral("Clip N Quit"), kClipNQuit)
+                              : session_->Key(quit == u"Enter" ? QStringLiteral("Return") : QStringLiteral("Escape"));
         if (!quitting) {
             return QStringLiteral("could not quit by %1").arg(quit);
         }
@@ -136,12 +130,6 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
         return {};
     }
 
-    bool Focused(qint64 pid) const {
-        const std::vector<SwayWindow> windows = session_->Windows();
-        return std::any_of(windows.begin(), windows.end(),
-                           [pid](const SwayWindow& window) { return window.pid == pid && window.focused; });
-    }
-
     static SessionOptions Floating() {
         SessionOptions options;
         options.floating = true;  // the window at its own size, where the button is known
@@ -151,11 +139,9 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
 private slots:
     void init() {
         // Keepers that outlived an earlier session's end are not this function's.
-        for (const bool native : {true, false}) {
-            for (const pid_t keeper : KeepersOf(native)) {
-                kill(keeper, SIGKILL);
-                waitpid(keeper, nullptr, 0);
-            }
+        for (const pid_t keeper : WaylandKeepers()) {
+            kill(keeper, SIGKILL);
+            waitpid(keeper, nullptr, 0);
         }
     }
 
@@ -179,9 +165,9 @@ private slots:
         QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
         QTest::qWait(4000);
         QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
-        const std::vector<pid_t> keepers = KeepersOf(native);
+        const std::vector<pid_t> keepers = WaylandKeepers();
         QCOMPARE(keepers.size(), 1U);
-        QVERIFY(KeepersOf(!native).empty());
+        QVERIFY(Keepers(HUEMINT_KEEPER).empty());
 
         QVERIFY(session_->Copy("from another program"));
         QCOMPARE(WaitForExit(keepers.front()), std::optional<int>(0));
@@ -198,13 +184,14 @@ private slots:
         QFETCH(bool, native);
         QVERIFY(StartSession());
         QCOMPARE(RunHuemint(EnvironmentFor(native), kToHex, "#FF33AB", QStringLiteral("Esc")), QString());
-        const std::vector<pid_t> first = KeepersOf(native);
+        const std::vector<pid_t> first = WaylandKeepers();
         QCOMPARE(first.size(), 1U);
 
         QCOMPARE(RunHuemint(EnvironmentFor(native), kToRgb, "RGB(255,51,171)", QStringLiteral("Enter")), QString());
         QCOMPARE(session_->Paste(), QByteArray("RGB(255,51,171)"));
         QCOMPARE(WaitForExit(first.front()), std::optional<int>(0));
-        QCOMPARE(KeepersOf(native).size(), 1U);
+        QCOMPARE(WaylandKeepers().size(), 1U);
+        QVERIFY(Keepers(HUEMINT_KEEPER).empty());
     }
 
     // The program paints with the CPU: once its window is up, it has no GL driver loaded,
@@ -232,7 +219,7 @@ private slots:
         QCOMPARE(RunHuemint(environment, kToHex, "#FF33AB", QStringLiteral("Esc")), QString());
         QVERIFY2(glShown_.isEmpty() != gl, qPrintable(QStringLiteral("mapped: ") + glShown_.join(u' ')));
 
-        const std::vector<pid_t> keepers = KeepersOf(native);
+        const std::vector<pid_t> keepers = WaylandKeepers();
         QCOMPARE(keepers.size(), 1U);
         QCOMPARE(MappedGlDriver(keepers.front()), QStringList());
         const QProcessEnvironment kept = EnvironmentOf(keepers.front());
@@ -244,7 +231,7 @@ private slots:
     }
 
     // Through XWayland, a window that owns CLIPBOARD_MANAGER in place of Sway's own and
-    // does not save: the keeper keeps the text, and the program ends soon.
+    // does not save: the program does not wait for it, and the keeper keeps the text.
     void keepsTheTextFromAManagerThatDoesNotSave_data() {
         QTest::addColumn<bool>("answers");
         QTest::newRow("never answers") << false;
@@ -264,11 +251,12 @@ private slots:
         QCOMPARE(RunHuemint(EnvironmentFor(false), kToHex, "#FF33AB", QStringLiteral("Esc"),
                             [&] { requests += answers ? manager.AnswerRequests(XClient::Manager::Refusing) : 0; }),
                  QString());
-        QCOMPARE(requests, answers ? 1 : 0);
+        QCOMPARE(requests, 0);  // the Wayland keeper took the text; no manager is asked
         // The toolkit alone waits 5 s more for a manager that does not answer.
         QVERIFY2(exitTime_ < 4000, qPrintable(QStringLiteral("the program took %1 ms to end").arg(exitTime_)));
         QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
-        QCOMPARE(KeepersOf(false).size(), 1U);
+        QCOMPARE(WaylandKeepers().size(), 1U);
+        QVERIFY(Keepers(HUEMINT_KEEPER).empty());
     }
 
 private:

@@ -11,7 +11,7 @@
 #include <csignal>
 #include <pwd.h>
 #include <sys/prctl.h>
-#include <thread>
+#include <algorithm>
 #include <unistd.h>
 
 namespace huemint::test {
@@ -19,28 +19,6 @@ namespace {
 
 constexpr int kSkipped = 77;  // SKIP_RETURN_CODE of these tests
 constexpr int kProcessTimeoutMs = 10000;
-constexpr auto kPollInterval = std::chrono::milliseconds(50);
-
-// Polls until `done` holds or the time is up.
-bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    }
-    return true;
-}
-
-bool Finished(QProcess& process) {
-    if (!process.waitForFinished(kProcessTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 // Sway's config: each output's mode, place and scale, and XWayland started at once, so
 // that it keeps the access granted to the test's clients.
@@ -251,24 +229,6 @@ QProcessEnvironment WaylandSession::Environment() const {
     return environment;
 }
 
-QProcessEnvironment WaylandSession::NativeEnvironment() const {
-    QProcessEnvironment environment = Environment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    // Qt's Wayland platform leaves its protocol objects allocated at exit, and with them
-    // the clipboard's last data; the leak checks of the sanitizer build are left to the
-    // other platforms' runs.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    return environment;
-}
-
-QProcessEnvironment WaylandSession::XWaylandEnvironment() const {
-    QProcessEnvironment environment = Environment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), xDisplay_);
-    return environment;
-}
-
 QByteArray WaylandSession::Swaymsg(const QStringList& arguments) const {
     QProcess swaymsg;
     swaymsg.setStandardErrorFile(QProcess::nullDevice());
@@ -321,19 +281,29 @@ std::optional<SwayWindow> WaylandSession::WaitForWindow(const QString& title,
     return WaitFor([&title](const SwayWindow& window) { return window.title == title; }, patience);
 }
 
-bool WaylandSession::RunTool(const QString& program, const QStringList& arguments) const {
-    QProcess tool;
-    tool.setProcessEnvironment(Environment());
-    tool.setProcessChannelMode(QProcess::ForwardedChannels);
-    tool.start(program, arguments);
-    return Finished(tool);
-}
-
-bool WaylandSession::Type(const QString& text) const {
+bool WaylandSession::Type(const QString& text) {
     return RunTool(QStringLiteral("wtype"), {QStringLiteral("--"), text});
 }
 
-bool WaylandSession::Key(const QString& name) const { return Key(name, {}); }
+bool WaylandSession::Key(const QString& name) { return Key(name, {}); }
+
+bool WaylandSession::WaitForFocus(qint64 pid, std::chrono::milliseconds patience) {
+    return WaitForWindow(pid, patience) && PollUntil(
+                                               [&] {
+                                                   const std::vector<SwayWindow> windows = Windows();
+                                                   return std::any_of(windows.begin(), windows.end(),
+                                                                      [pid](const SwayWindow& window) {
+                                                                          return window.pid == pid && window.focused;
+                                                                      });
+                                               },
+                                               patience);
+}
+
+bool WaylandSession::PressButton(qint64 pid, const QString& /*caption*/, QPoint at) {
+    const std::optional<SwayWindow> window = WaitForWindow(pid);
+    return window && pointer_->MoveTo(window->rect.x() + at.x(), window->rect.bottom() + 1 - at.y()) &&
+           pointer_->Click();
+}
 
 bool WaylandSession::Keys(const QStringList& names) const {
     QStringList arguments;
@@ -353,30 +323,6 @@ bool WaylandSession::Key(const QString& name, const QStringList& modifiers) cons
         arguments << QStringLiteral("-m") << modifier;
     }
     return RunTool(QStringLiteral("wtype"), arguments);
-}
-
-QByteArray WaylandSession::Paste() const {
-    QProcess paste;
-    paste.setProcessEnvironment(Environment());
-    paste.setStandardErrorFile(QProcess::nullDevice());
-    paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline")});
-    if (!Finished(paste)) {
-        return {};
-    }
-    return paste.readAllStandardOutput();
-}
-
-bool WaylandSession::Copy(const QByteArray& text) const {
-    // wl-copy serves the text from a background copy of itself, which must not hold on to
-    // the pipes of this one.
-    QProcess copy;
-    copy.setProcessEnvironment(Environment());
-    copy.setStandardOutputFile(QProcess::nullDevice());
-    copy.setStandardErrorFile(QProcess::nullDevice());
-    copy.start(QStringLiteral("wl-copy"));
-    copy.write(text);
-    copy.closeWriteChannel();
-    return Finished(copy);
 }
 
 QImage WaylandSession::Screenshot() const {

@@ -2,6 +2,7 @@
 // A headless Sway session of the test's own, with XWayland, a virtual keyboard (wtype), a
 // virtual pointer and the clipboard tools, for driving the real program from outside.
 
+#include "tests/wayland/compositor_session.h"
 #include "tests/wayland/session_pointer.h"
 
 #include <QByteArray>
@@ -59,31 +60,24 @@ struct SwayWindow {
 // Starts Sway as an unprivileged user (`nobody` when the test runs as root) on headless
 // outputs. Destroying it ends Sway, which ends XWayland and the clients; Sway also ends
 // with the test process.
-class WaylandSession {
+class WaylandSession final : public CompositorSession {
 public:
     explicit WaylandSession(const SessionOptions& options = {});
     ~WaylandSession();
     WaylandSession(const WaylandSession&) = delete;
     WaylandSession& operator=(const WaylandSession&) = delete;
 
-    bool IsRunning() const { return !waylandDisplay_.isEmpty(); }
+    bool IsRunning() const override { return !waylandDisplay_.isEmpty(); }
     // The absolute path of the compositor's socket, for WAYLAND_DISPLAY.
     const QString& WaylandDisplay() const { return waylandDisplay_; }
     // XWayland's display, such as ":1"; empty without XWayland.
-    const QString& XDisplay() const { return xDisplay_; }
+    QString XDisplay() const override { return xDisplay_; }
     // The runtime folder of the clients: the test's own, not Sway's.
     QString RuntimeDir() const { return clientRuntime_.path(); }
     // The layout's bounding size, in logical pixels.
     QSize LayoutExtent() const { return extent_; }
 
-    // The environment of a client of the session, without DISPLAY: what the tools and the
-    // program see in a Wayland session.
-    QProcessEnvironment Environment() const;
-    // The program's environment to run natively (QT_QPA_PLATFORM=wayland), without the
-    // sanitizer's leak check.
-    QProcessEnvironment NativeEnvironment() const;
-    // The program's environment to run through XWayland (QT_QPA_PLATFORM=xcb, DISPLAY).
-    QProcessEnvironment XWaylandEnvironment() const;
+    QProcessEnvironment Environment() const override;
 
     // swaymsg's answer to its arguments; empty when it failed.
     QByteArray Swaymsg(const QStringList& arguments) const;
@@ -94,20 +88,19 @@ public:
     std::optional<SwayWindow> WaitForWindow(const QString& title,
                                             std::chrono::milliseconds patience = std::chrono::seconds(20)) const;
 
+    bool WaitForFocus(qint64 pid, std::chrono::milliseconds patience = std::chrono::seconds(20)) override;
     // Types into the focused window with wtype: characters, '\t' for Tab, '\x1b' for Esc.
-    bool Type(const QString& text) const;
+    bool Type(const QString& text) override;
     // Presses and releases a key by its XKB name, such as "Return" or "F1".
-    bool Key(const QString& name) const;
+    bool Key(const QString& name) override;
+    // A click of the session's pointer.
+    bool PressButton(qint64 pid, const QString& caption, QPoint at) override;
     // Presses and releases the keys in turn, with one keymap: each wtype brings its own,
     // which an X program through XWayland may read only once the next one is in place.
     bool Keys(const QStringList& names) const;
     // Presses a key with modifiers held, such as Key("q", {"ctrl"}); modifiers as wtype names them.
     bool Key(const QString& name, const QStringList& modifiers) const;
 
-    // The clipboard text as wl-paste reads it; empty when there is none or wl-paste hangs.
-    QByteArray Paste() const;
-    // Sets the clipboard as another program, wl-copy, does.
-    bool Copy(const QByteArray& text) const;
     // The layout as grim sees it, at the outputs' device pixels; null when grim failed.
     QImage Screenshot() const;
 
@@ -123,7 +116,6 @@ public:
 private:
     bool StartXWayland();
     bool ReadLayoutExtent();
-    bool RunTool(const QString& program, const QStringList& arguments) const;
     bool HoldKeyboard();
     QJsonDocument Ask(const QString& type) const;  // swaymsg -t type
 

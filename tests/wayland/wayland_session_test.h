@@ -3,6 +3,7 @@
 // options it needs, or reuses the previous one's; the programs the function started end
 // after it, whatever the function left behind, and so does a session not reused.
 
+#include "tests/wayland/programs_test.h"
 #include "tests/wayland/wayland_session.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@
 
 namespace huemint::test {
 
-class WaylandSessionTest : public QObject {
+class WaylandSessionTest : public ProgramsTest {
     Q_OBJECT
 
 protected:
@@ -44,24 +45,9 @@ protected:
         return true;
     }
 
-    // Starts the real program in the environment; wait for its window with
-    // session_->WaitForWindow(program.processId()).
-    QProcess& StartHuemint(const QProcessEnvironment& environment, const QStringList& arguments = {}) {
-        QProcess& huemint = *programs_.emplace_back(std::make_unique<QProcess>());
-        huemint.setProcessEnvironment(environment);
-        huemint.setProcessChannelMode(QProcess::ForwardedChannels);
-        huemint.start(QStringLiteral(HUEMINT_PROGRAM), arguments);
-        huemint.waitForStarted();
-        return huemint;
-    }
-
 private slots:
     void cleanup() {
-        for (const std::unique_ptr<QProcess>& program : programs_) {
-            program->kill();
-            program->waitForFinished();
-        }
-        programs_.clear();
+        EndPrograms();
         if (!keepSession_) {
             session_.reset();
         }
@@ -70,7 +56,6 @@ private slots:
     void cleanupTestCase() { session_.reset(); }
 
 private:
-    std::vector<std::unique_ptr<QProcess>> programs_;
     bool keepSession_ = false;
     SessionOptions keptOptions_;
 };

@@ -2,6 +2,7 @@
 
 #include <xcb/xtest.h>
 
+#include <array>
 #include <chrono>
 #include <poll.h>
 #include <thread>
@@ -161,6 +162,26 @@ int XClient::AnswerRequests(Manager manager) {
         ++answered;
     }
     return answered;
+}
+
+bool XClient::ShowFocusedWindow() {
+    const xcb_window_t window = xcb_generate_id(connection_);
+    const std::uint32_t events = XCB_EVENT_MASK_FOCUS_CHANGE;
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, platform::x11::DefaultScreen(connection_, screen_)->root,
+                      0, 0, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    // It takes input, as its hints say; some window managers focus no window without them.
+    const std::array<std::uint32_t, 9> hints{1, 1};  // InputHint, input
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        hints.size(), hints.data());
+    xcb_map_window(connection_, window);
+    xcb_flush(connection_);
+    while (const XcbPtr<xcb_generic_event_t> event = NextEvent(kAnswerTimeoutMs)) {
+        if (EventType(*event) == XCB_FOCUS_IN) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<xcb_window_t> XClient::WaitForWindowOf(qint64 process) {

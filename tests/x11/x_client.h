@@ -49,6 +49,9 @@ public:
     // The text the last save read.
     const QByteArray& SavedText() const { return savedText_; }
 
+    // Maps a window of this client, as a program that is about to paste has, and waits
+    // until the window manager gives it the keyboard focus; false when it did not in time.
+    bool ShowFocusedWindow();
     // The mapped top-level window of the process, once it shows; waits up to 20 seconds.
     std::optional<xcb_window_t> WaitForWindowOf(qint64 process);
     // Gives the window the keyboard focus and types: characters, '\t' for Tab and '\x1b' for Esc.

@@ -1,0 +1,146 @@
+#include "tests/wayland/accessibility.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+#include <utility>
+
+namespace huemint::test {
+namespace {
+
+constexpr char kAccessible[] = "org.a11y.atspi.Accessible";
+constexpr int kActive = 1;  // of AT-SPI's states
+
+QDBusMessage Call(QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
+                  const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, 5000);
+}
+
+}  // namespace
+
+Accessibility::Accessibility(QString sessionBus) : sessionBus_(std::move(sessionBus)) {}
+
+Accessibility::~Accessibility() {
+    if (bus_) {
+        const QString name = bus_->name();
+        bus_.reset();
+        QDBusConnection::disconnectFromBus(name);
+    }
+}
+
+QDBusConnection* Accessibility::Bus() {
+    if (bus_ && bus_->isConnected()) {
+        return &*bus_;
+    }
+    static int connections = 0;
+    const QString sessionName = QStringLiteral("huemint-session-%1").arg(++connections);
+    QDBusConnection session = QDBusConnection::connectToBus(sessionBus_, sessionName);
+    const QDBusMessage address =
+        Call(session, QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+             QStringLiteral("GetAddress"));
+    QDBusConnection::disconnectFromBus(sessionName);
+    if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty()) {
+        return nullptr;
+    }
+    bus_ = QDBusConnection::connectToBus(address.arguments().front().toString(),
+                                         QStringLiteral("huemint-accessibility-%1").arg(connections));
+    return bus_->isConnected() ? &*bus_ : nullptr;
+}
+
+std::vector<Accessibility::Node> Accessibility::Children(const Node& node) {
+    std::vector<Node> children;
+    const QDBusMessage reply =
+        Call(*Bus(), node.service, node.path.path(), QLatin1String(kAccessible), QStringLiteral("GetChildren"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return children;
+    }
+    const auto list = reply.arguments().front().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        Node child;
+        list.beginStructure();
+        list >> child.service >> child.path;
+        list.endStructure();
+        children.push_back(child);
+    }
+    list.endArray();
+    return children;
+}
+
+QString Accessibility::Name(const Node& node) {
+    const QDBusMessage reply =
+        Call(*Bus(), node.service, node.path.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
+             QStringLiteral("Get"), {QLatin1String(kAccessible), QStringLiteral("Name")});
+    return reply.arguments().isEmpty() ? QString()
+                                       : reply.arguments().front().value<QDBusVariant>().variant().toString();
+}
+
+bool Accessibility::HasState(const Node& node, int state) {
+    const QDBusMessage reply =
+        Call(*Bus(), node.service, node.path.path(), QLatin1String(kAccessible), QStringLiteral("GetState"));
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return false;
+    }
+    const auto words = reply.arguments().front().value<QDBusArgument>();
+    std::vector<uint> bits;
+    words.beginArray();
+    while (!words.atEnd()) {
+        uint word = 0;
+        words >> word;
+        bits.push_back(word);
+    }
+    words.endArray();
+    const auto index = static_cast<std::size_t>(state / 32);
+    return index < bits.size() && (bits[index] & (1U << (state % 32))) != 0;
+}
+
+std::optional<Accessibility::Node> Accessibility::ActiveWindow(qint64 pid) {
+    if (Bus() == nullptr) {
+        return std::nullopt;
+    }
+    const Node desktop{QStringLiteral("org.a11y.atspi.Registry"),
+                       QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
+    for (const Node& application : Children(desktop)) {
+        if (Bus()->interface()->servicePid(application.service).value() != pid) {
+            continue;
+        }
+        for (const Node& window : Children(application)) {
+            if (HasState(window, kActive)) {
+                return window;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool Accessibility::IsActive(qint64 pid, const QString& title) {
+    const std::optional<Node> window = ActiveWindow(pid);
+    return window && Name(*window) == title;
+}
+
+bool Accessibility::Press(qint64 pid, const QString& caption) {
+    const std::optional<Node> window = ActiveWindow(pid);
+    if (!window) {
+        return false;
+    }
+    std::vector<Node> unseen{*window};
+    while (!unseen.empty()) {
+        const Node node = unseen.back();
+        unseen.pop_back();
+        if (Name(node) == caption) {
+            const QDBusMessage reply = Call(*Bus(), node.service, node.path.path(), QStringLiteral("org.a11y.atspi.Action"),
+                                            QStringLiteral("DoAction"), {0});
+            return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+                   reply.arguments().front().toBool();
+        }
+        const std::vector<Node> children = Children(node);
+        unseen.insert(unseen.end(), children.begin(), children.end());
+    }
+    return false;
+}
+
+}  // namespace huemint::test

@@ -1,0 +1,45 @@
+#pragma once
+// The programs of a session as assistive technology sees them, through AT-SPI on the
+// session's bus: which window of a process is active, and pressing its buttons as a
+// screen reader's user does. For compositors that tell no other client about windows.
+
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace huemint::test {
+
+class Accessibility {
+public:
+    // The session bus of the desktop whose programs to read.
+    explicit Accessibility(QString sessionBus);
+    ~Accessibility();
+    Accessibility(const Accessibility&) = delete;
+    Accessibility& operator=(const Accessibility&) = delete;
+
+    // Whether a window of the process shows, with the title, and is the active one.
+    bool IsActive(qint64 pid, const QString& title);
+    // Performs the first action (a click) of the push button with the caption in the
+    // process's active window.
+    bool Press(qint64 pid, const QString& caption);
+
+private:
+    struct Node {
+        QString service;
+        QDBusObjectPath path;
+    };
+    // The accessibility bus, which its launcher starts on the first ask.
+    QDBusConnection* Bus();
+    std::optional<Node> ActiveWindow(qint64 pid);
+    std::vector<Node> Children(const Node& node);
+    QString Name(const Node& node);
+    bool HasState(const Node& node, int state);
+
+    QString sessionBus_;
+    std::optional<QDBusConnection> bus_;
+};
+
+}  // namespace huemint::test

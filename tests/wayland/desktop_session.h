@@ -1,0 +1,93 @@
+#pragma once
+// The headless compositors of the big desktops, KWin and mutter, each with XWayland and a
+// session bus of the test's own. Neither tells other clients about windows, so windows and
+// buttons are found through the accessibility interface; each has its own way in for keys.
+
+#include "tests/wayland/accessibility.h"
+#include "tests/wayland/compositor_session.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+class QDBusConnection;
+
+namespace huemint::test {
+
+class DesktopSession : public CompositorSession {
+public:
+    ~DesktopSession() override;
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    bool IsRunning() const override { return !waylandDisplay_.isEmpty(); }
+    QString XDisplay() const override { return xDisplay_; }
+    QProcessEnvironment Environment() const override;
+    QProcessEnvironment XWaylandEnvironment() const override;
+    // The program's main window, by its title.
+    bool WaitForFocus(qint64 pid, std::chrono::milliseconds patience = std::chrono::seconds(20)) override;
+    // Through the accessibility interface: neither compositor tells where a window is.
+    bool PressButton(qint64 pid, const QString& caption, QPoint at) override;
+
+protected:
+    // `desktop` is XDG_CURRENT_DESKTOP, as the desktop's own session sets it.
+    explicit DesktopSession(QString desktop);
+    // Starts the compositor with the session's bus, runtime folder and `environment`, and
+    // waits until it listens on `socket` in the runtime folder.
+    bool Start(const QString& program, const QStringList& arguments, const QString& socket,
+               const QProcessEnvironment& environment);
+    // Where X clients find XWayland, once the compositor has said.
+    void SetXDisplay(const QString& display, const QString& authority);
+    QString RuntimePath(const QString& name) const { return runtime_.filePath(name); }
+    // What the compositor has written to its standard error.
+    QByteArray Log() const;
+    const QString& SessionBus() const { return sessionBus_; }
+    void Stop();
+
+private:
+    bool StartSessionBus();
+
+    QString desktop_;
+    QTemporaryDir runtime_;
+    QProcess bus_;
+    QProcess compositor_;
+    QString sessionBus_;
+    QString waylandDisplay_;
+    QString xDisplay_;
+    QString xAuthority_;
+    std::optional<Accessibility> accessibility_;
+};
+
+// KWin (kwin_wayland --virtual), typed at through its fake input protocol.
+class KWinSession final : public DesktopSession {
+public:
+    KWinSession();
+    ~KWinSession() override;
+    bool Type(const QString& text) override;
+    bool Key(const QString& name) override;
+
+private:
+    // Presses the keys of the evdev codes in turn, and releases them the other way round.
+    bool Press(const QList<int>& codes);
+    QTemporaryDir copy_;
+    std::optional<QProcess> input_;
+};
+
+// mutter (mutter --headless), typed at through a remote desktop session of its D-Bus
+// interface, whose keyboard the seat gains with the first key.
+class MutterSession final : public DesktopSession {
+public:
+    MutterSession();
+    ~MutterSession() override;
+    bool Type(const QString& text) override;
+    bool Key(const QString& name) override;
+
+private:
+    bool Keysym(uint keysym, bool pressed);
+    std::unique_ptr<QDBusConnection> bus_;
+    QString remoteDesktop_;  // the remote desktop session's object
+};
+
+}  // namespace huemint::test
