@@ -157,6 +157,13 @@ KWinSession::KWinSession() : DesktopSession(QStringLiteral("KDE")) {
         return;
     }
     input.close();
+    // Each row's new window must take the focus from the one before, at once, as a window
+    // started by the user does; KWin's focus stealing prevention would judge by timing.
+    QFile windows(RuntimePath(QStringLiteral(".config/kwinrc")));
+    if (!windows.open(QIODevice::WriteOnly) || windows.write("[Windows]\nFocusStealingPreventionLevel=0\n") < 0) {
+        return;
+    }
+    windows.close();
     if (!copy_.isValid() || !QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), kwin) ||
         !tellX.open(QIODevice::WriteOnly) || tellX.write(script) != script.size() ||
         !tellX.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
