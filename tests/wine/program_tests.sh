@@ -234,6 +234,58 @@ wineserver -k >/dev/null 2>&1 || true  # ends this Huemint with its windows and 
 wait_for 30 ended || die "Huemint did not end with the Wine session"
 keep_session
 
+# --- every text readable on the desktop colours Windows keeps ----------------------------------
+# Windows 10 and 11 keep the desktop colour black, Windows 2000 kept it white: the
+# layouts' black or white texts on it must still read. Each text's rectangle in the main
+# window is read off the screen, in layout pixels (twips / 15); a button's inside its
+# frame, and COLOR's above the swatch it overlaps by a pixel.
+texts=("RGB 40 24 57 25" "RED 48 72 41 17" "GREEN 48 120 41 17" "BLUE 48 168 41 17" "HEX 168 24 65 25"
+       "COLOR 160 88 81 24" "Enter-values 24 232 225 17" "To-HEX 37 268 47 17" "Clip-N-Quit 109 268 55 17"
+       "To-RGB 189 268 47 17")
+# The contrast of a rectangle X Y W H: its commonest colour is the background, and the
+# pixel that stands out most from it the ink (WCAG 2's relative luminance and ratio).
+ink_contrast() {
+    pixels "$@" | awk '
+        function lin(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
+        { key = $1 " " $2 " " $3; n[key]++; lum[key] = 0.2126 * lin($1) + 0.7152 * lin($2) + 0.0722 * lin($3) }
+        END {
+            for (k in n) if (n[k] > most) { most = n[k]; back = k }
+            best = 1
+            for (k in n) {
+                hi = lum[k] > lum[back] ? lum[k] : lum[back]
+                lo = lum[k] > lum[back] ? lum[back] : lum[k]
+                if ((hi + 0.05) / (lo + 0.05) > best) best = (hi + 0.05) / (lo + 0.05)
+            }
+            printf "%.2f\n", best
+        }'
+}
+texts_read() {  # texts_read DESKTOP: every text of the main window reads at 4.5:1 or more
+    local x y text name left top width height contrast
+    layout_origin || return 1
+    for text in "${texts[@]}"; do
+        read -r name left top width height <<<"$text"
+        contrast=$(ink_contrast $((x + left)) $((y + top)) "$width" "$height") || return 1
+        echo "$1: $name $contrast:1" >>"$work/contrast.log"
+        awk -v c="$contrast" 'BEGIN { exit !(c >= 4.5) }' || { echo "$name: $contrast:1 on $1" >&2; return 1; }
+    done
+}
+desktop_in_place() {  # the main window's background is the desktop colour R G B
+    local x y
+    layout_origin && pixel_is $((x + 2)) $((y + 150)) "$1"
+}
+set_desktop() { wine reg add 'HKCU\Control Panel\Colors' /v Background /d "$1" /f >/dev/null 2>&1; }
+for desktop in "0 0 0:black" "255 255 255:white"; do
+    colour=${desktop%%:*} name=${desktop#*:}
+    set_desktop "$colour" || die "cannot set the desktop colour to $colour"
+    start_huemint
+    wait_for 10 desktop_in_place "$colour" || die "the main window did not take the $name desktop colour"
+    check "on a $name desktop colour every text of the main window reads at 4.5:1 or more" texts_read "$name"
+    IFS=, read -r x y w h <<<"$(window_line Huemint | cut -f4)"
+    import -window root -crop "${w}x${h}+$x+$y" +repage "$work/main-on-$name.png" || die "cannot read the screen"
+    quit_huemint || die "Huemint did not end"
+done
+set_desktop "$desktop_colour" || die "cannot give the desktop colour back"
+
 # --- the installer ------------------------------------------------------------------------------
 user_dir="$WINEPREFIX/drive_c/users/$(whoami)"
 installed="$user_dir/AppData/Local/Programs/Huemint"
