@@ -1,14 +1,14 @@
-// The program in the headless compositors of the big desktops, natively and through
-// XWayland: KWin (Plasma) and mutter (GNOME), one session for all of a run's rows. Its
-// window takes the keys; To HEX and To RGB reach the clipboard; after Clip N Quit by the
-// button, Enter and Esc, Wayland programs and a focused X window paste the result 1 s
-// and 5 s later, and no keeper is left once another program of either kind copies. The
-// same rows in Sway: tst_wayland_clip_n_quit.
+// The program in a headless compositor, natively and through XWayland: Sway (wlroots),
+// KWin (Plasma) or mutter (GNOME), one session for all of a run's rows. Its window takes
+// the keys; To HEX and To RGB reach the clipboard; after Clip N Quit by the button, Enter
+// and Esc, Wayland programs and a focused X window paste the result 1 s and 5 s later,
+// and no keeper is left once another program of either kind copies.
 //
-//   tst_compositor_clipboard kwin|mutter [Qt Test arguments]
+//   tst_compositor_clipboard sway|kwin|mutter [Qt Test arguments]
 
 #include "tests/wayland/desktop_session.h"
 #include "tests/wayland/programs_test.h"
+#include "tests/wayland/wayland_session.h"
 #include "tests/x11/virtual_display.h"
 #include "tests/x11/x_client.h"
 
@@ -32,9 +32,11 @@ constexpr int kSkipped = 77;  // SKIP_RETURN_CODE of the test
 const QString kToHex = QStringLiteral("255\t51\t171\t \t");     // the components, To HEX, the hex box
 const QString kToRgb = QStringLiteral("\t\t\t\t#ff33ab\t \t");  // the hex box, To RGB, Clip N Quit
 
-// Clip N Quit's place, for sessions that point at it: neither KWin nor mutter tells where
-// a window is, so its caption finds it.
+// Clip N Quit's place, from the window's bottom left corner, for Sway, which points at it;
+// neither KWin nor mutter tells where a window is, so there its caption finds it.
 constexpr QPoint kClipNQuit(136, 35);
+
+const QList<QByteArray> kCompositors = {"sway", "kwin", "mutter"};
 
 // The X client of the test, on XWayland's display.
 std::unique_ptr<XClient> ConnectX(const CompositorSession& session) {
@@ -115,7 +117,11 @@ private:
 
 private slots:
     void initTestCase() {
-        if (compositor_ == "kwin") {
+        if (compositor_ == "sway") {
+            SessionOptions floating;
+            floating.floating = true;  // each window at its own size, where the button is known
+            session_ = std::make_unique<WaylandSession>(floating);
+        } else if (compositor_ == "kwin") {
             session_ = std::make_unique<KWinSession>();
         } else {
             session_ = std::make_unique<MutterSession>();
@@ -233,8 +239,12 @@ namespace {
 
 // The tools the compositor's session needs; the first one missing, or nothing.
 QString MissingTool(const QByteArray& compositor) {
-    const QStringList tools = {"Xwayland", "wl-paste", "wl-copy", "xclip", "dbus-daemon",
-                               compositor == "kwin" ? "kwin_wayland" : "mutter"};
+    QStringList tools = {"Xwayland", "wl-paste", "wl-copy", "xclip"};
+    if (compositor == "sway") {
+        tools << QStringList{"sway", "swaymsg", "xhost", "wtype"};
+    } else {
+        tools << QStringList{"dbus-daemon", compositor == "kwin" ? "kwin_wayland" : "mutter"};
+    }
     for (const QString& tool : tools) {
         if (QStandardPaths::findExecutable(tool).isEmpty()) {
             return tool;
@@ -250,8 +260,8 @@ int main(int argc, char* argv[]) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     QCoreApplication application(argc, argv);
     const QByteArray compositor = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (compositor != "kwin" && compositor != "mutter") {
-        qCritical("usage: tst_compositor_clipboard kwin|mutter [Qt Test arguments]");
+    if (!kCompositors.contains(compositor)) {
+        qCritical("usage: tst_compositor_clipboard sway|kwin|mutter [Qt Test arguments]");
         return 2;
     }
     if (const QString missing = MissingTool(compositor); !missing.isEmpty()) {

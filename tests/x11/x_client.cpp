@@ -166,10 +166,13 @@ int XClient::AnswerRequests(Manager manager) {
 
 bool XClient::ShowFocusedWindow() {
     const xcb_window_t window = xcb_generate_id(connection_);
-    const std::uint32_t events = XCB_EVENT_MASK_FOCUS_CHANGE;
-    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, platform::x11::DefaultScreen(connection_, screen_)->root,
-                      0, 0, 200, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
-                      &events);
+    // A background the server paints: XWayland shows a window to the compositor with its
+    // first picture, and wlroots compositors map no window before that.
+    const xcb_screen_t* screen = platform::x11::DefaultScreen(connection_, screen_);
+    const std::array<std::uint32_t, 2> values{screen->white_pixel, XCB_EVENT_MASK_FOCUS_CHANGE};
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 200, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
+                      values.data());
     // It takes input, as its hints say; some window managers focus no window without them.
     const std::array<std::uint32_t, 9> hints{1, 1};  // InputHint, input
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
