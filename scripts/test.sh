@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Huemint with warnings as errors and runs every test, once in the normal build
-# and once under AddressSanitizer and UndefinedBehaviorSanitizer; builds it with GCC at
-# -O3 and with clang, and checks that its package is the same bytes built from a clone
+# (GCC) and once under AddressSanitizer and UndefinedBehaviorSanitizer (clang); builds the
+# program with GCC at -O3, and checks that its package is the same bytes built from a clone
 # and from a tarball; fuzzes the conversion rules for a bounded number of inputs; then
 # builds the Windows program, its installer and tests, runs the tests under Wine, and
 # checks that two builds give the same bytes.
@@ -27,6 +27,13 @@ step() {
 
 step "packages"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+# The compiler's results are kept beside Qt for Windows, outside the clone, so that a later
+# run compiles again only what changed: for the builds the presets configure here the
+# first time (tests/packaging's checks of reproducible builds compile without it). Paths
+# inside the clone are hashed relative to it, so another clone of the same code hits.
+export CCACHE_DIR=${HUEMINT_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/huemint/ccache}
+export CCACHE_BASEDIR=$HUEMINT_ROOT CCACHE_NOHASHDIR=1
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 mkdir -p build
 qt_log=build/qt-windows.log
 # A process group of its own, so that whatever ends this script early ends the whole Qt
@@ -40,14 +47,12 @@ for preset in default sanitize; do
     build_preset "$preset"
     ctest --preset "$preset" -j 2
 done
-# Build only: the Release build (GCC at -O3, as distributions build) and the clang build
-# must not break unseen.
-for preset in release clang; do
-    step "$preset build"
-    build_preset "$preset"
-done
-step "reproducible package, from a clone and from a tarball"
-bash "$HUEMINT_ROOT/tests/packaging/reproducible_deb.sh" "$HUEMINT_ROOT"
+# Build only: the Release build (GCC at -O3, as distributions build it, without the tests
+# the two builds above compile) must not break unseen.
+step "release build"
+build_preset release
+step "reproducible package: the Release build's, and a tarball's"
+bash "$HUEMINT_ROOT/tests/packaging/reproducible_deb.sh" "$HUEMINT_ROOT" "$HUEMINT_ROOT/build/release"
 step "fuzz"
 fuzz_status=0
 "$HUEMINT_ROOT/fuzz/run.sh" | tee build/fuzz-summary.txt || fuzz_status=$?
@@ -66,7 +71,7 @@ step "Windows: Huemint.exe, zip, installer and tests"
 step "Windows: the tests and the real program under Wine"
 ctest --preset windows
 step "Windows: reproducible exe, zip and installer"
-bash "$HUEMINT_ROOT/tests/packaging/reproducible_windows.sh" "$HUEMINT_ROOT"
+bash "$HUEMINT_ROOT/tests/packaging/reproducible_windows.sh" "$HUEMINT_ROOT" "$HUEMINT_ROOT/build/windows"
 step ""
 echo "== the whole test command: $((SECONDS - started)) s"
 # The fuzzers' summary closes the run, as the last line a reader (or CI) sees.

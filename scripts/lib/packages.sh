@@ -11,6 +11,9 @@ HEADLESS_PACKAGES=(xvfb xauth x11-utils)
 # Running every test.
 TEST_PACKAGES=(xvfb xauth xclip x11-xserver-utils dbus-daemon libxcb-xtest0-dev g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian git adwaita-qt6 qt6-gtk-platformtheme libqt6svg6)
 
+# Compiling again, in the next run of the test command, only what changed.
+TEST_PACKAGES+=(ccache)
+
 # The Wayland tests: a headless Sway with XWayland, its virtual keyboard, clipboard and
 # screenshot tools, and Qt's Wayland platform.
 TEST_PACKAGES+=(sway xwayland x11-xserver-utils wtype wl-clipboard grim qt6-wayland libwayland-dev)
