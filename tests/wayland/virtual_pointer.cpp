@@ -1,27 +1,20 @@
 // huemint-test-pointer WIDTH HEIGHT: a pointer device of the compositor's seat, for tests in
-// a compositor without input devices. WIDTH and HEIGHT are the extent of the output layout.
-// It reads commands, one a line, and answers each with "ok" once the compositor has them:
-//   move X Y         moves the pointer to that position of the layout
-//   click BUTTON     presses and releases left, middle or right
-// It says "ready" once the device exists, and ends, removing it, when its input ends.
+// a compositor without input devices. It takes the pointer's commands of input_commands.h,
+// move and click, and removes the device as its input ends.
 
+#include "tests/wayland/input_commands.h"
 #include "wlr-virtual-pointer-unstable-v1-client.h"
-
-#include <wayland-client.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <map>
-#include <sstream>
-#include <string>
+
+using namespace huemint::test;
 
 namespace {
 
-// Button codes of linux/input-event-codes.h.
-const std::map<std::string, std::uint32_t> kButtons = {{"left", 0x110}, {"right", 0x111}, {"middle", 0x112}};
+constexpr char kTool[] = "huemint-test-pointer";
 
 struct Globals {
     wl_seat* seat = nullptr;
@@ -47,23 +40,22 @@ std::uint32_t Now() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
-// Sends one command's events; false for a command it does not know.
-bool Send(zwlr_virtual_pointer_v1* pointer, const std::string& line, std::uint32_t width, std::uint32_t height) {
-    std::istringstream words(line);
-    std::string command;
-    words >> command;
-    if (std::uint32_t x = 0, y = 0; command == "move" && words >> x >> y && x < width && y < height) {
-        zwlr_virtual_pointer_v1_motion_absolute(pointer, Now(), x, y, width, height);
+// Sends a command's events; false for a key, which a pointer has none of.
+bool Send(zwlr_virtual_pointer_v1* pointer, const InputCommand& command, Extent extent) {
+    switch (command.kind) {
+    case InputCommand::Kind::Move:
+        zwlr_virtual_pointer_v1_motion_absolute(pointer, Now(), command.x, command.y, extent.width, extent.height);
         zwlr_virtual_pointer_v1_frame(pointer);
         return true;
-    }
-    std::string button;
-    if (command == "click" && words >> button && kButtons.contains(button)) {
+    case InputCommand::Kind::Click:
         for (const auto state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
-            zwlr_virtual_pointer_v1_button(pointer, Now(), kButtons.at(button), state);
+            zwlr_virtual_pointer_v1_button(pointer, Now(), command.code, state);
             zwlr_virtual_pointer_v1_frame(pointer);
         }
         return true;
+    case InputCommand::Kind::Press:
+    case InputCommand::Kind::Release:
+        return false;
     }
     return false;
 }
@@ -71,16 +63,13 @@ bool Send(zwlr_virtual_pointer_v1* pointer, const std::string& line, std::uint32
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    if (argc != 3 || std::sscanf(argv[1], "%u", &width) != 1 || std::sscanf(argv[2], "%u", &height) != 1 ||
-        width == 0 || height == 0) {
-        std::cerr << "usage: huemint-test-pointer WIDTH HEIGHT\n";
+    const std::optional<Extent> extent = ReadExtent(argc, argv);
+    if (!extent) {
+        std::cerr << "usage: " << kTool << " WIDTH HEIGHT\n";
         return 2;
     }
-    wl_display* display = wl_display_connect(nullptr);
+    wl_display* display = ConnectDisplay(kTool);
     if (display == nullptr) {
-        std::cerr << "huemint-test-pointer: no Wayland display\n";
         return 1;
     }
     Globals globals;
@@ -88,25 +77,15 @@ int main(int argc, char* argv[]) {
     wl_registry_add_listener(registry, &kRegistryListener, &globals);
     wl_display_roundtrip(display);
     if (globals.seat == nullptr || globals.manager == nullptr) {
-        std::cerr << "huemint-test-pointer: the compositor offers no virtual pointers\n";
+        std::cerr << kTool << ": the compositor offers no virtual pointers\n";
         return 1;
     }
     zwlr_virtual_pointer_v1* pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.manager,
                                                                                              globals.seat);
     wl_display_roundtrip(display);
-    std::cout << "ready" << std::endl;
-
-    int status = 0;
-    for (std::string line; status == 0 && std::getline(std::cin, line);) {
-        if (!Send(pointer, line, width, height)) {
-            std::cerr << "huemint-test-pointer: not a command: " << line << '\n';
-            status = 2;
-        } else if (wl_display_roundtrip(display) < 0) {
-            status = 1;
-        } else {
-            std::cout << "ok" << std::endl;
-        }
-    }
+    const int status = ServeInputCommands(display, kTool, *extent, [&](const InputCommand& command) {
+        return Send(pointer, command, *extent);
+    });
     zwlr_virtual_pointer_v1_destroy(pointer);
     zwlr_virtual_pointer_manager_v1_destroy(globals.manager);
     wl_seat_destroy(globals.seat);

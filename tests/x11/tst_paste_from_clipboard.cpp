@@ -3,12 +3,8 @@
 // menu, reads it. A colour is written as a pick writes it, and the clipboard then holds
 // its #RRGGBB; any other text gets the message, and nothing changes.
 
-#include "platform/clipboard.h"
-#include "tests/support/gui_test.h"
-#include "tests/support/recording_services.h"
+#include "tests/x11/main_window_test.h"
 #include "tests/x11/virtual_display.h"
-#include "tests/x11/x_client.h"
-#include "windows/main/frm_convert.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,39 +17,18 @@
 #include <optional>
 
 using namespace huemint;
+using namespace huemint::test::keysym;
 
 namespace {
 
 constexpr int kSkipped = 77;
-constexpr xcb_keysym_t kControl = 0xFFE3;
-constexpr xcb_keysym_t kShift = 0xFFE1;
-constexpr xcb_keysym_t kV = 0x0076;
 
 }  // namespace
 
-class TestPasteFromClipboard : public QObject {
+class TestPasteFromClipboard : public test::MainWindowTest {
     Q_OBJECT
 
     const test::VirtualDisplay& display_;
-    test::XClient& client_;
-    test::RecordingServices recording_;
-    platform::QtClipboard clipboard_;
-    platform::Services services_{recording_.messageBoxes, clipboard_, recording_.registry, recording_.shell};
-    std::optional<windows::frmConvert> window_;
-
-    QLineEdit* Box(const char* name) const { return test::Control<QLineEdit>(&*window_, name); }
-    QScrollBar* Bar(const char* name) const { return test::Control<QScrollBar>(&*window_, name); }
-
-    // The clipboard as another program, xclip, reads it; this process serves it meanwhile.
-    static QByteArray Paste() {
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"});
-        if (!QTest::qWaitFor([&xclip] { return xclip.state() == QProcess::NotRunning; }, 10000)) {
-            xclip.kill();
-            xclip.waitForFinished();
-        }
-        return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
-    }
 
     // What the window shows and the clipboard holds, as a user sees them.
     struct Seen {
@@ -91,7 +66,7 @@ class TestPasteFromClipboard : public QObject {
     bool PressPasteShortcut() { return client_.PressKeys({kControl, kShift, kV}); }
 
 public:
-    TestPasteFromClipboard(const test::VirtualDisplay& display, test::XClient& client) : display_(display), client_(client) {}
+    TestPasteFromClipboard(const test::VirtualDisplay& display, test::XClient& client) : MainWindowTest(client), display_(display) {}
 
 private slots:
     void init() {

@@ -4,12 +4,8 @@
 // scale factors 1, 1.5 and 2. Positions are device pixels of the X screen. Also the
 // swatch's menu opened with the Menu key, which only the platform turns into a menu.
 
-#include "platform/clipboard.h"
-#include "tests/support/gui_test.h"
-#include "tests/support/recording_services.h"
+#include "tests/x11/main_window_test.h"
 #include "tests/x11/virtual_display.h"
-#include "tests/x11/x_client.h"
-#include "windows/main/frm_convert.h"
 #include "windows/picker/frm_pick.h"
 
 #include <QApplication>
@@ -23,21 +19,13 @@
 #include <optional>
 
 using namespace huemint;
+using namespace huemint::test::keysym;
 
 namespace {
 
 constexpr int kSkipped = 77;
 constexpr int kMonitorWidth = 800;
 constexpr int kMonitorHeight = 700;
-
-constexpr xcb_keysym_t kF3 = 0xFFC0;
-constexpr xcb_keysym_t kLeft = 0xFF51;
-constexpr xcb_keysym_t kUp = 0xFF52;
-constexpr xcb_keysym_t kRight = 0xFF53;
-constexpr xcb_keysym_t kDown = 0xFF54;
-constexpr xcb_keysym_t kReturn = 0xFF0D;
-constexpr xcb_keysym_t kEscape = 0xFF1B;
-constexpr xcb_keysym_t kMenu = 0xFF67;
 
 QString PatternHex(int x, int y) {
     return QStringLiteral("#%1").arg(test::XClient::PatternColor(x, y), 6, 16, QLatin1Char('0')).toUpper();
@@ -64,30 +52,11 @@ bool Scaled() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1
 
 }  // namespace
 
-class TestPickFromScreen : public QObject {
+class TestPickFromScreen : public test::MainWindowTest {
     Q_OBJECT
 
-    test::XClient& client_;
-    test::RecordingServices recording_;
-    platform::QtClipboard clipboard_;
-    platform::Services services_{recording_.messageBoxes, clipboard_, recording_.registry, recording_.shell};
-    std::optional<windows::frmConvert> window_;
-
-    QLineEdit* Box(const char* name) const { return test::Control<QLineEdit>(&*window_, name); }
-    QScrollBar* Bar(const char* name) const { return test::Control<QScrollBar>(&*window_, name); }
     windows::frmPick* Magnifier() const { return window_->findChild<windows::frmPick*>(); }
     double Ratio() const { return window_->devicePixelRatio(); }
-
-    // The clipboard as another program, xclip, reads it; this process serves it meanwhile.
-    static QByteArray Paste() {
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-o"});
-        if (!QTest::qWaitFor([&xclip] { return xclip.state() == QProcess::NotRunning; }, 10000)) {
-            xclip.kill();
-            xclip.waitForFinished();
-        }
-        return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
-    }
 
     // F3, and the magnifier follows the pointer to the pixel.
     bool StartPickAt(int x, int y) {
@@ -121,7 +90,7 @@ class TestPickFromScreen : public QObject {
     }
 
 public:
-    explicit TestPickFromScreen(test::XClient& client) : client_(client) {}
+    explicit TestPickFromScreen(test::XClient& client) : MainWindowTest(client) {}
 
 private slots:
     void init() {

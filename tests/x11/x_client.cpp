@@ -18,8 +18,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kAnswerTimeoutMs = 5000;
 constexpr auto kWindowTimeout = std::chrono::seconds(20);
 
-constexpr xcb_keysym_t kShift = 0xFFE1;
-
 xcb_keysym_t KeysymOf(char key) {
     switch (key) {
         case '\t':
@@ -215,7 +213,7 @@ std::optional<xcb_window_t> XClient::WaitForWindowOf(qint64 process) {
 }
 
 bool XClient::Type(xcb_window_t window, std::string_view keys) {
-    const std::optional<Key> shift = FindKey(connection_, kShift);
+    const std::optional<Key> shift = FindKey(connection_, keysym::kShift);
     xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
     for (const char character : keys) {
         const std::optional<Key> key = FindKey(connection_, KeysymOf(character));

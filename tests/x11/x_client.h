@@ -13,6 +13,21 @@
 
 namespace huemint::test {
 
+// Keysyms of the keys the tests press, from X11/keysymdef.h.
+namespace keysym {
+constexpr xcb_keysym_t kV = 0x0076;
+constexpr xcb_keysym_t kReturn = 0xFF0D;
+constexpr xcb_keysym_t kEscape = 0xFF1B;
+constexpr xcb_keysym_t kLeft = 0xFF51;
+constexpr xcb_keysym_t kUp = 0xFF52;
+constexpr xcb_keysym_t kRight = 0xFF53;
+constexpr xcb_keysym_t kDown = 0xFF54;
+constexpr xcb_keysym_t kMenu = 0xFF67;
+constexpr xcb_keysym_t kF3 = 0xFFC0;
+constexpr xcb_keysym_t kShift = 0xFFE1;
+constexpr xcb_keysym_t kControl = 0xFFE3;
+}  // namespace keysym
+
 class XClient {
 public:
     // Connects to the display DISPLAY names.
