@@ -36,6 +36,8 @@ QByteArray Config(const SessionOptions& options) {
                       .toUtf8();
     }
     config += options.xwayland ? "xwayland force\n" : "xwayland disable\n";
+    // A key held a moment too long on a busy machine must not repeat (a rate of 0 is none).
+    config += "input type:keyboard repeat_rate 0\n";
     if (options.floating) {
         config += "for_window [all] floating enable\n";
     }
