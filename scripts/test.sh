@@ -27,13 +27,6 @@ step() {
 
 step "packages"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
-# The compiler's results are kept beside Qt for Windows, outside the clone, so that a later
-# run compiles again only what changed: for the builds the presets configure here the
-# first time (tests/packaging's checks of reproducible builds compile without it). Paths
-# inside the clone are hashed relative to it, so another clone of the same code hits.
-export CCACHE_DIR=${HUEMINT_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/huemint/ccache}
-export CCACHE_BASEDIR=$HUEMINT_ROOT CCACHE_NOHASHDIR=1
-export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 mkdir -p build
 qt_log=build/qt-windows.log
 # A process group of its own, so that whatever ends this script early ends the whole Qt
@@ -41,6 +34,13 @@ qt_log=build/qt-windows.log
 setsid nice -n 10 "$HUEMINT_ROOT/scripts/windows/build-qt.sh" >"$qt_log" 2>&1 &
 qt_build=$!
 trap 'kill -- "-$qt_build" 2>/dev/null || true' EXIT
+
+# The compiler's results are kept beside Qt for Windows, outside the clone, so that a later
+# run compiles again only what changed: for the builds the presets configure here the
+# first time, not Qt's, which is cached whole (tests/packaging's checks of reproducible
+# builds compile without it too).
+export CCACHE_DIR=${HUEMINT_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/huemint/ccache}
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 for preset in default sanitize; do
     step "$preset build and tests"
