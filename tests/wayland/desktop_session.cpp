@@ -55,6 +55,14 @@ void DesktopSession::Stop() {
 }
 
 bool DesktopSession::StartSessionBus() {
+    // What the bus starts, the accessibility bus among them, puts its sockets in the
+    // session's runtime folder: in a folder shared with another session run at the same
+    // time, one accessibility bus would take the other's place.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    environment.insert(QStringLiteral("HOME"), runtime_.path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    bus_.setProcessEnvironment(environment);
     bus_.setProgram(QStringLiteral("dbus-daemon"));
     bus_.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
                        QStringLiteral("--address=unix:path=") + runtime_.filePath(QStringLiteral("bus"))});
