@@ -303,7 +303,13 @@ bool WaylandSession::WaitForFocus(qint64 pid, std::chrono::milliseconds patience
 
 bool WaylandSession::PressButton(qint64 pid, const QString& /*caption*/, QPoint at) {
     const std::optional<SwayWindow> window = WaitForWindow(pid);
-    return window && pointer_->MoveTo(window->rect.x() + at.x(), window->rect.bottom() + 1 - at.y()) &&
+    if (!window) {
+        return false;
+    }
+    const QPoint target(window->rect.x() + at.x(), window->rect.bottom() + 1 - at.y());
+    // A step beside the target first: a window that has shown under a pointer that has not
+    // moved since may not have the pointer yet, as where an earlier window's button was.
+    return pointer_->MoveTo(target.x() + 1, target.y()) && pointer_->MoveTo(target.x(), target.y()) &&
            pointer_->Click();
 }
 
