@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds Huemint with warnings as errors and runs every test, once in the normal build
 # (GCC) and once under AddressSanitizer and UndefinedBehaviorSanitizer (clang); builds the
-# program with GCC at -O3, and checks that its package is the same bytes built from a clone
-# and from a tarball; fuzzes the conversion rules for a bounded number of inputs; then
+# program with GCC at -O3, and checks that that build's package is the same bytes as one
+# built from a tarball; fuzzes the conversion rules for a bounded number of inputs; then
 # builds the Windows program, its installer and tests, runs the tests under Wine, and
-# checks that two builds give the same bytes.
+# checks that a second build, from a clone, gives the same bytes.
 #
 # Qt for Windows is built once per machine (about half an hour on 2 cores) and cached.
 # Where it is not cached yet, it builds in the background, at a lower priority, from the
