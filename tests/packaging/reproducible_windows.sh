@@ -12,8 +12,8 @@ build=$2
 
 again="$work/built again, in a longer path"
 clone_commit "$again"
-(umask 0002 && cd "$again" && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 cmake --preset windows -DHUEMINT_BUILD_TESTS=OFF >/dev/null &&
-    TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 cmake --build --preset windows -j 2 >/dev/null)
+(umask 0002 && export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 && cd "$again" &&
+    cmake --preset windows -DHUEMINT_BUILD_TESTS=OFF >/dev/null && cmake --build --preset windows -j 2 >/dev/null)
 version=$(sed -n 's/^project(Huemint VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 for artefact in Huemint.exe "Huemint-$version-windows-x64.zip" "Huemint-$version-setup.exe"; do
     first="$build/$artefact"
