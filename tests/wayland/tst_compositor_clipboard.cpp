@@ -13,7 +13,6 @@
 #include "tests/x11/x_client.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <csignal>
@@ -237,20 +236,16 @@ private:
 
 namespace {
 
-// The tools the compositor's session needs; the first one missing, or nothing.
+// The tools the compositor's session and the rows need; the first one missing, or nothing.
 QString MissingTool(const QByteArray& compositor) {
-    QStringList tools = {"Xwayland", "wl-paste", "wl-copy", "xclip"};
+    QStringList tools = {"xclip"};
     if (compositor == "sway") {
-        tools << QStringList{"sway", "swaymsg", "xhost", "wtype"};
+        tools << SwaySessionTools();
     } else {
-        tools << QStringList{"dbus-daemon", compositor == "kwin" ? "kwin_wayland" : "mutter"};
+        tools << QStringList{"Xwayland", "wl-paste", "wl-copy", "dbus-daemon",
+                             compositor == "kwin" ? "kwin_wayland" : "mutter"};
     }
-    for (const QString& tool : tools) {
-        if (QStandardPaths::findExecutable(tool).isEmpty()) {
-            return tool;
-        }
-    }
-    return {};
+    return FirstMissingTool(tools);
 }
 
 }  // namespace

@@ -344,16 +344,27 @@ QImage WaylandSession::Screenshot() const {
     return QImage::fromData(grim.readAllStandardOutput(), "PPM");
 }
 
-int RunWithWaylandSession(QObject& test, int argc, char* argv[]) {
+QStringList SwaySessionTools() {
     QStringList tools = {"sway", "swaymsg", "Xwayland", "xhost", "wtype", "wl-paste", "wl-copy", "grim"};
     if (geteuid() == 0) {
         tools << QStringLiteral("setpriv");
     }
+    return tools;
+}
+
+QString FirstMissingTool(const QStringList& tools) {
     for (const QString& tool : tools) {
         if (QStandardPaths::findExecutable(tool).isEmpty()) {
-            qInfo("SKIP: %s is not installed", qPrintable(tool));
-            return kSkipped;
+            return tool;
         }
+    }
+    return {};
+}
+
+int RunWithWaylandSession(QObject& test, int argc, char* argv[]) {
+    if (const QString missing = FirstMissingTool(SwaySessionTools()); !missing.isEmpty()) {
+        qInfo("SKIP: %s is not installed", qPrintable(missing));
+        return kSkipped;
     }
     return QTest::qExec(&test, argc, argv);
 }

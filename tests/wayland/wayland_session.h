@@ -130,6 +130,12 @@ private:
     std::optional<SessionPointer> pointer_;
 };
 
+// The programs a Sway session and the tests in it run.
+QStringList SwaySessionTools();
+
+// The first of the tools that is not installed, or an empty string.
+QString FirstMissingTool(const QStringList& tools);
+
 // Runs the Qt Test object, or reports it skipped where Sway or a tool is missing.
 int RunWithWaylandSession(QObject& test, int argc, char* argv[]);
 
