@@ -27,15 +27,16 @@ step() {
 
 # A suite mostly waits on its displays and sessions, so it runs beside the build steps
 # that follow it: beside NAME COMMAND... starts it, in a process group of its own, with
-# its output kept in build/NAME.log; joined NAME waits for it, shows that output and
-# fails the command where the suite failed. Whatever ends this script ends them too.
+# its output kept in build/NAME.log (hyphens for blanks); joined NAME waits for it,
+# shows that output and fails the command where the suite failed. Whatever ends this
+# script ends them too.
 declare -A beside_pid beside_started
 beside() {
     local name=$1
     shift
-    echo "== $name: beside the steps that follow (log: build/$name.log)"
+    echo "== $name: beside the steps that follow (log: build/${name// /-}.log)"
     beside_started[$name]=$SECONDS
-    setsid "$@" >"build/$name.log" 2>&1 &
+    setsid "$@" >"build/${name// /-}.log" 2>&1 &
     beside_pid[$name]=$!
 }
 joined() {
@@ -43,7 +44,7 @@ joined() {
     wait "${beside_pid[$name]}" || status=$?
     unset "beside_pid[$name]"
     echo "== $name"
-    cat "build/$name.log"
+    cat "build/${name// /-}.log"
     echo "== $name: $((SECONDS - beside_started[$name])) s"
     return "$status"
 }
