@@ -7,8 +7,8 @@
 # checks that a second build, from a clone, gives the same bytes.
 #
 # Each suite runs beside the build steps that follow it, since a suite leaves cores idle
-# while it waits on its displays. Qt for Windows is built once per machine (about half an
-# hour on 2 cores) and cached; where it is not cached yet, it builds in the background,
+# while it waits on its displays. Qt for Windows is built once per machine (about 25
+# minutes on 2 cores) and cached; where it is not cached yet, it builds in the background,
 # at a lower priority, from the start.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
