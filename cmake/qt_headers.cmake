@@ -8,7 +8,7 @@
 # again; the warning fails our presets' builds.
 add_library(huemint_qt_headers OBJECT ${CMAKE_CURRENT_LIST_DIR}/qt_headers.cpp)
 target_link_libraries(huemint_qt_headers PRIVATE Qt6::Widgets huemint_warnings)
-set_target_properties(huemint_qt_headers PROPERTIES AUTOMOC OFF)
+set_target_properties(huemint_qt_headers PROPERTIES AUTOMOC OFF AUTOUIC OFF)  # no code of its own
 target_precompile_headers(huemint_qt_headers PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:${CMAKE_CURRENT_LIST_DIR}/qt_headers.h>)
 
