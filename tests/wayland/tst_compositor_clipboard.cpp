@@ -219,8 +219,9 @@ private slots:
         } else {
             QVERIFY(session_->Copy("from another program"));
         }
+        // KWin passes an X program's copy on to Wayland programs seconds late when busy.
         for (const pid_t kept : keepers) {
-            QCOMPARE(WaitForExit(kept), std::optional<int>(0));
+            QCOMPARE(WaitForExit(kept, std::chrono::seconds(20)), std::optional<int>(0));
         }
         QVERIFY(AllKeepers().empty());
         QTRY_COMPARE(session_->Paste(), QByteArray("from another program"));
