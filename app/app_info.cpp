@@ -1,6 +1,6 @@
 #include "app/app_info.h"
 
-#include "platform/classic/fonts.h"
+#include "ui/classic/fonts.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -32,7 +32,7 @@ void SetMetadata() {
 void SetUp(QApplication& application) {
     SetMetadata();
     application.setWindowIcon(ApplicationIcon());
-    QApplication::setFont(platform::DefaultDialogFont());
+    QApplication::setFont(classic::DefaultDialogFont());
 }
 
 // The style comes from a plugin too (the desktop's, Adwaita say), made when first asked

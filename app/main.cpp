@@ -6,7 +6,7 @@
 #include "platform/clipboard_keeper.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
-#include "windows/main/frm_convert.h"
+#include "ui/main/frm_convert.h"
 
 #include <QApplication>
 
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     // The main window lives until the program ends; closing it only hides it, and the
     // program ends when its last window has closed.
     std::optional<huemint::app::BuiltInImageFormatsOnly> builtInImageFormats(std::in_place);
-    huemint::windows::frmConvert mainWindow(services);
+    huemint::ui::frmConvert mainWindow(services);
     builtInImageFormats.reset();  // before any window is shown
     {
         const huemint::app::WithoutGl withoutGl;  // Qt chooses as the first window shows

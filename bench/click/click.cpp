@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     if (!mainWindow.Show("huemint-bench-click")) {
         return 1;
     }
-    windows::frmConvert& window = mainWindow.Window();
+    ui::frmConvert& window = mainWindow.Window();
     auto* const red = window.findChild<QLineEdit*>(QStringLiteral("txtRgbRed"));
     auto* const green = window.findChild<QLineEdit*>(QStringLiteral("txtRgbGreen"));
     auto* const blue = window.findChild<QLineEdit*>(QStringLiteral("txtRgbBlue"));

@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
     if (!mainWindow.Show("huemint-bench-menu")) {
         return 1;
     }
-    windows::frmConvert& window = mainWindow.Window();
+    ui::frmConvert& window = mainWindow.Window();
     auto* const swatch = window.findChild<QLineEdit*>(QStringLiteral("txtColor"));
     const QString expectedFirst = swatch->palette().color(swatch->backgroundRole()).name().toUpper();
 

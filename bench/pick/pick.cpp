@@ -6,8 +6,8 @@
 // display (Xvfb will do); fails when a move was not followed.
 
 #include "bench/support/main_window.h"
-#include "windows/picker/frm_pick.h"
-#include "windows/picker/frozen_pick.h"
+#include "ui/picker/frm_pick.h"
+#include "ui/picker/frozen_pick.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -72,7 +72,7 @@ bool TimeMoves(const char* name, int moves, const std::function<int()>& followed
 
 bool TimeMagnifier(QWidget& owner, int moves) {
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
-    auto* picker = new huemint::windows::frmPick(&owner);
+    auto* picker = new huemint::ui::frmPick(&owner);
     if (!QTest::qWaitForWindowExposed(picker)) {
         std::fprintf(stderr, "huemint-bench-pick: the magnifier did not show\n");
         return false;
@@ -89,9 +89,9 @@ bool TimeFrozenScreens(QWidget& owner, int moves) {
     for (QScreen* screen : QGuiApplication::screens()) {
         screens.push_back({screen, screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32)});
     }
-    auto* picker = new huemint::windows::FrozenPick(std::move(screens), &owner);
+    auto* picker = new huemint::ui::FrozenPick(std::move(screens), &owner);
     int crosshairMoves = 0;
-    QObject::connect(picker, &huemint::windows::FrozenPick::CrosshairMoved, [&crosshairMoves] { ++crosshairMoves; });
+    QObject::connect(picker, &huemint::ui::FrozenPick::CrosshairMoved, [&crosshairMoves] { ++crosshairMoves; });
     QTest::qWait(200);  // the windows over the screens show
     const bool timed = TimeMoves("Frozen screens", moves, [&crosshairMoves] { return crosshairMoves; });
     picker->KeyPressed(Qt::Key_Escape);

@@ -8,7 +8,7 @@
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "platform/shell.h"
-#include "windows/main/frm_convert.h"
+#include "ui/main/frm_convert.h"
 
 #include <QStringList>
 
@@ -23,7 +23,7 @@ public:
     // Shows the window and waits until it is exposed; false, said on standard error under
     // `program`'s name, when it is not.
     bool Show(const char* program);
-    windows::frmConvert& Window() { return window_; }
+    ui::frmConvert& Window() { return window_; }
 
 private:
     platform::QtMessageBoxes messageBoxes_;
@@ -31,7 +31,7 @@ private:
     platform::SystemRegistry registry_;
     platform::SystemShell shell_;
     platform::Services services_;
-    windows::frmConvert window_;
+    ui::frmConvert window_;
 };
 
 // The number after `option` in `arguments` ("--clicks 200"), or `fallback` where the option

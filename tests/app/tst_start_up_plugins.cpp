@@ -8,7 +8,7 @@
 #include "platform/message_boxes.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/recording_services.h"
-#include "windows/main/frm_convert.h"
+#include "ui/main/frm_convert.h"
 
 #include <QApplication>
 #include <QDir>
@@ -119,7 +119,7 @@ private slots:
 
     void typingThroughAnInputContext() {
         test::RecordingServices recording;
-        windows::frmConvert window(recording.services);
+        ui::frmConvert window(recording.services);
         QVERIFY(test::ShowActive(&window));
         auto* hex = test::Control<QLineEdit>(&window, "txtHex");
         hex->setFocus();
@@ -157,7 +157,7 @@ int main(int argc, char* argv[]) {
         // As the program makes its main window: the plugins below load afterwards all the same.
         const app::BuiltInImageFormatsOnly builtInImageFormats;
         test::RecordingServices recording;
-        const windows::frmConvert window(recording.services);
+        const ui::frmConvert window(recording.services);
     }
     TestStartUpPlugins test;
     return QTest::qExec(&test, argc, argv);

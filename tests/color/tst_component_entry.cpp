@@ -2,7 +2,7 @@
 
 #include "color/component_entry.h"
 
-#include "platform/text.h"
+#include "ui/text.h"
 
 #include <QTest>
 
@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, replacement);
         QFETCH(int, barValue);
         const ClampedComponent clamped =
-            ClampComponent(huemint::platform::ToU16(text));
+            ClampComponent(huemint::ui::ToU16(text));
         QCOMPARE(clamped.replacementText.has_value(), !replacement.isNull());
         if (clamped.replacementText) {
             QCOMPARE(QString::fromLatin1(clamped.replacementText->data(), qsizetype(clamped.replacementText->size())),

@@ -2,7 +2,7 @@
 
 #include "color/component_numbers.h"
 
-#include "platform/text.h"
+#include "ui/text.h"
 
 #include <QTest>
 
@@ -15,7 +15,7 @@ using namespace huemint::color;
 namespace {
 const double kInfinity = std::numeric_limits<double>::infinity();
 
-double Read(const QString& text) { return ReadLeadingNumber(huemint::platform::ToU16(text)); }
+double Read(const QString& text) { return ReadLeadingNumber(huemint::ui::ToU16(text)); }
 }  // namespace
 
 class TestComponentNumbers : public QObject {

@@ -1,12 +1,12 @@
 // The hexadecimal entry's checks, the two colour texts and the message texts.
 
 #include "color/hex_color.h"
-#include "platform/text.h"
+#include "ui/text.h"
 
 #include <QTest>
 
 using namespace huemint::color;
-using huemint::platform::ToU16;
+using huemint::ui::ToU16;
 
 Q_DECLARE_METATYPE(HexRejection)
 

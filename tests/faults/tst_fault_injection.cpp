@@ -7,9 +7,9 @@
 #include "platform/message_boxes.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/recording_services.h"
-#include "windows/info/frm_about.h"
-#include "windows/info/show_window.h"
-#include "windows/main/frm_convert.h"
+#include "ui/info/frm_about.h"
+#include "ui/info/show_window.h"
+#include "ui/main/frm_convert.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, typedNext);
         QFETCH(QString, clipboardNext);
         RealBoxes real;
-        windows::frmConvert window(real.services);
+        ui::frmConvert window(real.services);
         QVERIFY(test::ShowActive(&window));
         const auto box = [&](const char* name) { return test::Control<QLineEdit>(&window, name); };
         Retype(box("txtRgbRed"), red);
@@ -222,8 +222,8 @@ private slots:
     void sysInfoMessageClosed() {
         QFETCH(int, closedBy);
         RealBoxes real;
-        QPointer<windows::frmAbout> about;
-        windows::ShowSingleInstance(about, real.services);
+        QPointer<ui::frmAbout> about;
+        ui::ShowSingleInstance(about, real.services);
         const auto closeAbout = qScopeGuard([&] { delete about; });
         QVERIFY(QTest::qWaitForWindowActive(about));
         auto* sysInfo = test::Control<QPushButton>(about, "cmdSysInfo");
@@ -283,7 +283,7 @@ private slots:
         }
         recording.shell.programs = {kViewer, kFolderViewer};
         registry.failingCall = failingCall;
-        windows::frmAbout about(recording.services);
+        ui::frmAbout about(recording.services);
         auto* sysInfo = test::Control<QPushButton>(&about, "cmdSysInfo");
 
         QTest::mouseClick(sysInfo, Qt::LeftButton);

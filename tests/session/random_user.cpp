@@ -2,9 +2,9 @@
 
 #include "color/component_numbers.h"
 #include "color/hex_color.h"
-#include "platform/text.h"
+#include "ui/text.h"
 #include "tests/support/gui_test.h"
-#include "windows/main/frm_convert.h"
+#include "ui/main/frm_convert.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +23,7 @@
 namespace huemint::test {
 namespace {
 
-using platform::ToQString;
+using ui::ToQString;
 
 const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 
@@ -105,7 +105,7 @@ QWidget* VisibleTopLevel(const QString& name, int& count) {
 
 }  // namespace
 
-RandomUser::RandomUser(windows::frmConvert& main, RecordingServices& recording, quint32 seed)
+RandomUser::RandomUser(ui::frmConvert& main, RecordingServices& recording, quint32 seed)
     : main_(main),
       recording_(recording),
       random_(seed),
@@ -410,7 +410,7 @@ QString RandomUser::CheckPairs() const {
         if (pair.bar->minimum() != 0 || pair.bar->maximum() != 255 || bar < 0 || bar > 255) {
             return QStringLiteral("%1 stands at %2").arg(Name(pair.bar)).arg(bar);
         }
-        const double read = color::ReadLeadingNumber(platform::ToU16(pair.box->text()));
+        const double read = color::ReadLeadingNumber(ui::ToU16(pair.box->text()));
         if (!(read >= 0.0 && read <= 255.0) || color::RoundToComponent(read) != bar) {
             return QStringLiteral("%1 shows \"%2\" but %3 stands at %4")
                 .arg(Name(pair.box), pair.box->text(), Name(pair.bar))

@@ -19,7 +19,7 @@ class QLineEdit;
 class QScrollBar;
 class QWidget;
 
-namespace huemint::windows {
+namespace huemint::ui {
 class frmConvert;
 }
 
@@ -41,7 +41,7 @@ struct SessionCounts {
 class RandomUser {
 public:
     // `main` is shown and active; its services are `recording`.
-    RandomUser(windows::frmConvert& main, RecordingServices& recording, quint32 seed);
+    RandomUser(ui::frmConvert& main, RecordingServices& recording, quint32 seed);
 
     // Does one action and says what it was.
     QString Act();
@@ -75,7 +75,7 @@ private:
     QString CheckMessages() const;
     QString CheckWindows() const;
 
-    windows::frmConvert& main_;
+    ui::frmConvert& main_;
     RecordingServices& recording_;
     QRandomGenerator random_;
     std::array<Pair, 3> pairs_;

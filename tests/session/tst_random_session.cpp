@@ -9,7 +9,7 @@
 #include "tests/session/memory_use.h"
 #include "tests/session/random_user.h"
 #include "tests/support/gui_test.h"
-#include "windows/main/frm_convert.h"
+#include "ui/main/frm_convert.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,7 +69,7 @@ private slots:
         const auto seed = static_cast<quint32>(FromEnvironment("HUEMINT_SESSION_SEED", kSeed));
         const qint64 actions = FromEnvironment("HUEMINT_SESSION_ACTIONS", kActions);
         test::RecordingServices recording;
-        windows::frmConvert mainWindow(recording.services);
+        ui::frmConvert mainWindow(recording.services);
         QVERIFY(test::ShowActive(&mainWindow));
         test::RandomUser user(mainWindow, recording, seed);
 

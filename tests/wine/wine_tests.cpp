@@ -4,7 +4,7 @@
 
 #include "platform/registry.h"
 #include "platform/shell.h"
-#include "windows/info/sys_info.h"
+#include "ui/info/sys_info.h"
 
 #include <windows.h>
 
@@ -23,8 +23,8 @@ using huemint::platform::Shell;
 using huemint::platform::ShellRequest;
 using huemint::platform::SystemRegistry;
 using huemint::platform::SystemShell;
-using huemint::windows::sysinfo::GetKeyValue;
-using huemint::windows::sysinfo::StartViewer;
+using huemint::ui::sysinfo::GetKeyValue;
+using huemint::ui::sysinfo::StartViewer;
 
 int passed = 0;
 int failed = 0;

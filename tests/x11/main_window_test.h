@@ -7,7 +7,7 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/recording_services.h"
 #include "tests/x11/x_client.h"
-#include "windows/main/frm_convert.h"
+#include "ui/main/frm_convert.h"
 
 #include <QLineEdit>
 #include <QObject>
@@ -41,7 +41,7 @@ protected:
     RecordingServices recording_;
     platform::QtClipboard clipboard_;
     platform::Services services_{recording_.messageBoxes, clipboard_, recording_.registry, recording_.shell};
-    std::optional<windows::frmConvert> window_;
+    std::optional<ui::frmConvert> window_;
 };
 
 }  // namespace huemint::test

@@ -6,7 +6,7 @@
 
 #include "tests/x11/main_window_test.h"
 #include "tests/x11/virtual_display.h"
-#include "windows/picker/frm_pick.h"
+#include "ui/picker/frm_pick.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -55,7 +55,7 @@ bool Scaled() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1
 class TestPickFromScreen : public test::MainWindowTest {
     Q_OBJECT
 
-    windows::frmPick* Magnifier() const { return window_->findChild<windows::frmPick*>(); }
+    ui::frmPick* Magnifier() const { return window_->findChild<ui::frmPick*>(); }
     double Ratio() const { return window_->devicePixelRatio(); }
 
     // F3, and the magnifier follows the pointer to the pixel.
@@ -173,7 +173,7 @@ private slots:
         QTRY_VERIFY(Magnifier()->isVisible());
         QTest::qWait(50);  // the repaint
         const QImage lens = Magnifier()->grab().toImage();
-        constexpr int kMiddle = windows::frmPick::kCells / 2;
+        constexpr int kMiddle = ui::frmPick::kCells / 2;
         for (const QPoint cell : {QPoint(0, 0), QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(-kMiddle, kMiddle),
                                   QPoint(kMiddle, -kMiddle)}) {
             const QPoint inLens = ((cell + QPoint(kMiddle, kMiddle)) * 8 + QPoint(4, 4)) * Ratio();

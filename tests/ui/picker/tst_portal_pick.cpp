@@ -1,0 +1,142 @@
+// Picking where the screen cannot be read: F3 asks the desktop portal. A private session
+// bus of the test's own carries it, and a stand-in portal answers with a colour or the
+// user's cancel, or is not there at all.
+
+#include "tests/support/gui_test.h"
+#include "tests/support/recording_services.h"
+#include "tests/ui/main/main_window_fixture.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <optional>
+#include <sys/prctl.h>
+
+using namespace huemint;
+
+namespace {
+
+constexpr int kSkipped = 77;
+const QStringList kUnavailable{QStringLiteral("Picking a color from the screen is not available on this desktop.")};
+
+}  // namespace
+
+class TestPortalPick : public QObject {
+    Q_OBJECT
+
+    std::optional<test::MainWindowFixture> main_;
+    QProcess portal_;
+
+    // Starts the stand-in portal and waits until it owns the portal's name.
+    bool StartPortal(const QString& mode) {
+        portal_.start(QStringLiteral(HUEMINT_PORTAL_STAND_IN), {mode});
+        return PortalSays("ready");
+    }
+
+    bool PortalSays(const QByteArray& line) {
+        return QTest::qWaitFor([&] { return portal_.canReadLine() && portal_.readLine().trimmed() == line; });
+    }
+
+    void VerifyUnchanged() {
+        QCOMPARE(main_->box("txtHex")->text(), QStringLiteral("#000000"));
+        QCOMPARE(main_->red()->text(), QStringLiteral("0"));
+        QCOMPARE(main_->redBar()->value(), 0);
+        QCOMPARE(main_->swatch(), QColor(0x00, 0x00, 0x40));
+        QVERIFY(main_->recording.clipboard.written.isEmpty());
+    }
+
+private slots:
+    void init() { main_.emplace(); }
+
+    void cleanup() {
+        main_.reset();
+        portal_.kill();
+        portal_.waitForFinished();
+    }
+
+    void portalPicks_data() {
+        QTest::addColumn<bool>("clipboardRefuses");
+        QTest::newRow("clipboard takes it") << false;
+        QTest::newRow("clipboard refuses") << true;
+    }
+
+    // (1, 0.2, 0.6706) is #FF33AB; what was written stays when the clipboard refuses,
+    // which is answered as To HEX answers it.
+    void portalPicks() {
+        QFETCH(bool, clipboardRefuses);
+        main_->recording.clipboard.refuses = clipboardRefuses;
+        QVERIFY(StartPortal(QStringLiteral("1,0.2,0.6706")));
+        QTest::keyClick(&main_->window, Qt::Key_F3);
+        QTRY_COMPARE(main_->box("txtHex")->text(), QStringLiteral("#FF33AB"));
+        QCOMPARE(main_->red()->text().trimmed(), QStringLiteral("255"));
+        QCOMPARE(main_->green()->text().trimmed(), QStringLiteral("51"));
+        QCOMPARE(main_->blue()->text().trimmed(), QStringLiteral("171"));
+        QCOMPARE(main_->redBar()->value(), 255);
+        QCOMPARE(main_->greenBar()->value(), 51);
+        QCOMPARE(main_->blueBar()->value(), 171);
+        QCOMPARE(main_->swatch(), QColor(255, 51, 171));
+        QCOMPARE(main_->recording.clipboard.written, QStringList{"#FF33AB"});
+        if (clipboardRefuses) {
+            QCOMPARE(main_->recording.messageBoxes.shown.size(), 1);
+            QCOMPARE(main_->recording.messageBoxes.shown.front().icon, platform::MessageIcon::Warning);
+        } else {
+            QVERIFY(main_->recording.messageBoxes.shown.isEmpty());
+        }
+    }
+
+    void cancelInThePortalChangesNothing() {
+        QVERIFY(StartPortal(QStringLiteral("cancel")));
+        QTest::keyClick(&main_->window, Qt::Key_F3);
+        QVERIFY(PortalSays("asked"));
+        QTest::qWait(200);  // the answer, had it been a colour, would have been written by now
+        VerifyUnchanged();
+        QVERIFY(main_->recording.messageBoxes.shown.isEmpty());
+    }
+
+    void withoutAPickerSaysSo_data() {
+        QTest::addColumn<QString>("portal");
+        QTest::newRow("no portal") << QString();
+        QTest::newRow("portal without a colour picker") << QStringLiteral("no-picker");
+    }
+
+    void withoutAPickerSaysSo() {
+        QFETCH(QString, portal);
+        if (!portal.isEmpty()) {
+            QVERIFY(StartPortal(portal));
+        }
+        QTest::keyClick(&main_->window, Qt::Key_F3);
+        QTRY_COMPARE(main_->recording.messageBoxes.shown.size(), 1);
+        QCOMPARE(main_->recording.messageBoxes.shown.front().lines, kUnavailable);
+        VerifyUnchanged();
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        qInfo("SKIP: dbus-daemon is not installed");
+        return kSkipped;
+    }
+    QTemporaryDir busDirectory;
+    QProcess bus;
+    bus.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });  // ends with the test, however it ends
+    bus.start(QStringLiteral("dbus-daemon"), {"--nofork", "--print-address", "--config-file=" HUEMINT_SESSION_BUS_CONFIG,
+                                              "--address=unix:tmpdir=" + busDirectory.path()});
+    if (!bus.waitForReadyRead(10000)) {
+        qWarning("the session bus did not start");
+        return 1;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
+    qputenv("WAYLAND_DISPLAY", "huemint-test");  // a Wayland session: the screen cannot be read
+    QApplication application(argc, argv);
+    TestPortalPick test;
+    const int failures = QTest::qExec(&test, argc, argv);
+    bus.kill();
+    bus.waitForFinished();
+    return failures;
+}
+
+#include "tst_portal_pick.moc"

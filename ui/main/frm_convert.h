@@ -1,0 +1,124 @@
+#pragma once
+// The main window: the hexadecimal entry, the three component entries with their
+// scroll bars, the colour swatch, the three command buttons and the menu bar.
+
+#include "platform/services.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <cstdint>
+
+class QAction;
+class QColor;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace huemint::platform {
+class ColorPortal;
+}
+
+namespace huemint::classic {
+class PersistentCanvas;
+class ShapeOutline;
+}
+
+namespace huemint::ui {
+
+class frmAbout;
+class frmColor;
+class frmHow;
+class FrozenPick;
+class frmPick;
+
+class frmConvert final : public QMainWindow {
+public:
+    explicit frmConvert(platform::Services& services);
+
+    // Key-release handlers of the component boxes; the key and modifiers do not matter.
+    void txtRgbRed_KeyUp();
+    void txtRgbGreen_KeyUp();
+    void txtRgbBlue_KeyUp();
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void cmdToHEX_Click();
+    void cmdToRGB_Click();
+    void cmdClip_Click();
+    void mnuHelpHow_Click();
+    void mnuHelpColor_Click();
+    void mnuAboutHuemint_Click();
+    // Picking a colour off the screen: F3, or the swatch's context menu.
+    void mnuPickFromScreen_Click();
+    // Reading a CSS colour from the clipboard: Ctrl+Shift+V, or the swatch's context menu.
+    void mnuPasteColor_Click();
+    void txtColor_ContextMenu(const QPoint& position);
+    // Copy As in the swatch's context menu: `text` is the item's own.
+    void mnuCopyAs_Click(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls(QWidget* client);
+    void CreateMenus();
+    void CreatePicking();
+    void CreatePasting();
+    void CreateSwatchMenu();
+    void BuildSwatchMenu();
+    void Form_Load();
+
+    void ComponentKeyUp(QLineEdit* box, QScrollBar* bar);
+    void ScrollBarChange(QScrollBar* bar, QLineEdit* box);
+    void WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t value);
+    void SetSwatchColor(std::int32_t colorValue);
+    void CopyHexColor(const QString& hex);  // as To HEX does, with its message when refused
+    void DescribeSwatch();
+    void ApplyPickedColor(const QColor& color);  // a picked colour, or a pasted one
+
+    platform::Services& services_;
+    classic::PersistentCanvas* client_ = nullptr;  // the client area, below the menu bar
+    QPointer<frmHow> howWindow_;
+    QPointer<frmColor> colorWindow_;
+    QPointer<frmAbout> aboutBox_;
+    QPointer<frmPick> pickWindow_;
+    QPointer<FrozenPick> frozenPick_;
+    platform::ColorPortal* portal_ = nullptr;  // made at the first pick where the screen cannot be read
+
+    QLabel* lblRGB = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtRgbRed = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtRgbGreen = nullptr;
+    QScrollBar* HScroll2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtRgbBlue = nullptr;
+    QScrollBar* HScroll3 = nullptr;
+    classic::ShapeOutline* Shape1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* txtHex = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtColor = nullptr;
+    classic::ShapeOutline* Shape2 = nullptr;
+    QLabel* Label6 = nullptr;
+    classic::ShapeOutline* Shape3 = nullptr;
+    QPushButton* cmdToHEX = nullptr;
+    QPushButton* cmdClip = nullptr;
+    QPushButton* cmdToRGB = nullptr;
+
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpHow = nullptr;
+    QAction* mnuHelpColor = nullptr;
+    QMenu* mnuAbout = nullptr;
+    QAction* mnuAboutHuemint = nullptr;
+    QAction* mnuPickFromScreen = nullptr;  // in the swatch's context menu only, and F3
+    QAction* mnuPasteColor = nullptr;      // in the swatch's context menu only, and Ctrl+Shift+V
+    QMenu* mnuSwatch = nullptr;            // the swatch's context menu, made at its first open
+    QMenu* mnuCopyAs = nullptr;
+};
+
+}  // namespace huemint::ui

@@ -1,0 +1,171 @@
+#include "ui/picker/frozen_pick.h"
+
+#include "ui/picker/frm_frozen_screen.h"
+#include "ui/picker/magnifier.h"
+
+#include <QWidget>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace huemint::ui {
+namespace {
+
+// Device pixel positions are whole numbers; a little slack absorbs the rounding of the
+// division that made them logical.
+constexpr double kSlack = 1e-3;
+
+// The copy's device pixels per logical pixel of the screen, across and down: the
+// screen's scale natively, and through XWayland the output's scale although the toolkit
+// sees 1.
+QPointF DevicePerLogical(const platform::FrozenScreen& frozen) {
+    const QRect logical = frozen.screen->geometry();
+    return {static_cast<double>(frozen.image.width()) / logical.width(),
+            static_cast<double>(frozen.image.height()) / logical.height()};
+}
+
+int DeviceFloor(double logical, double ratio) { return static_cast<int>(std::floor(logical * ratio + kSlack)); }
+
+}  // namespace
+
+FrozenPick::FrozenPick(platform::FrozenScreens screens, QWidget* owner) : QObject(owner), screens_(std::move(screens)) {
+    // The middle of the main window's screen: the pointer's place is known only once it
+    // is over one of the windows (on Wayland a program is told nothing else), and there
+    // it moves the crosshair at once.
+    const auto ownerScreen = std::find_if(screens_.begin(), screens_.end(),
+                                          [owner](const platform::FrozenScreen& s) { return s.screen == owner->screen(); });
+    const std::size_t start = ownerScreen == screens_.end() ? 0 : static_cast<std::size_t>(ownerScreen - screens_.begin());
+    crosshair_ = {start, screens_[start].image.rect().center()};
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        windows_.emplace_back(new frmFrozenScreen(*this, i, owner));
+    }
+    windows_[start]->TakeKeys();  // the window that has the crosshair
+}
+
+FrozenPick::~FrozenPick() {
+    for (const QPointer<frmFrozenScreen>& window : windows_) {
+        delete window.data();
+    }
+}
+
+QColor FrozenPick::Color() const { return screens_[crosshair_.screen].image.pixelColor(crosshair_.pixel); }
+
+QImage FrozenPick::Cells() const {
+    return platform::ReadAround(screens_[crosshair_.screen], crosshair_.pixel, magnifier::kCells);
+}
+
+QRectF FrozenPick::LogicalRect(const Spot& at) const {
+    const QPointF ratio = DevicePerLogical(screens_[at.screen]);
+    return {at.pixel.x() / ratio.x(), at.pixel.y() / ratio.y(), 1 / ratio.x(), 1 / ratio.y()};
+}
+
+FrozenPick::Spot FrozenPick::SpotAt(std::size_t screen, const QPointF& position) const {
+    const QPointF ratio = DevicePerLogical(screens_[screen]);
+    const QRect bounds = screens_[screen].image.rect();
+    return {screen, QPoint(std::clamp(DeviceFloor(position.x(), ratio.x()), 0, bounds.right()),
+                           std::clamp(DeviceFloor(position.y(), ratio.y()), 0, bounds.bottom()))};
+}
+
+FrozenPick::Spot FrozenPick::Moved(QPoint step) const {
+    const platform::FrozenScreen& from = screens_[crosshair_.screen];
+    const QPoint pixel = crosshair_.pixel + step;
+    if (from.image.rect().contains(pixel)) {
+        return {crosshair_.screen, pixel};
+    }
+    // Off this screen: onto the nearest screen that way beside the crosshair's row or
+    // column, at its near edge (the toolkit may leave gaps between scaled screens). At the
+    // desktop's edge the crosshair stays.
+    const QRect area = from.screen->geometry();
+    const QPointF ratio = DevicePerLogical(from);
+    const QPointF desktop =
+        QPointF(area.topLeft()) + QPointF(crosshair_.pixel.x() / ratio.x(), crosshair_.pixel.y() / ratio.y());
+    const bool across = step.x() != 0;
+    const double along = across ? desktop.y() : desktop.x();
+    Spot nearest = crosshair_;
+    int nearestGap = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        const QRect other = screens_[i].screen->geometry();
+        const int start = across ? other.top() : other.left();
+        const int length = across ? other.height() : other.width();
+        const int gap = step.x() > 0   ? other.left() - (area.left() + area.width())
+                        : step.x() < 0 ? area.left() - (other.left() + other.width())
+                        : step.y() > 0 ? other.top() - (area.top() + area.height())
+                                       : area.top() - (other.top() + other.height());
+        if (i != crosshair_.screen && along >= start && along < start + length && gap >= 0 && gap < nearestGap) {
+            nearest = SpotAt(i, desktop - other.topLeft());  // clamped onto the near edge
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
+void FrozenPick::MoveTo(const Spot& to) {
+    if (to == crosshair_) {
+        return;
+    }
+    const Spot from = crosshair_;
+    crosshair_ = to;
+    emit CrosshairMoved(from, to);
+}
+
+void FrozenPick::PointerMoved(std::size_t screen, const QPointF& position) {
+    const Spot at = SpotAt(screen, position);
+    if (at != pointer_) {
+        pointer_ = at;
+        MoveTo(at);
+    }
+}
+
+void FrozenPick::Pressed(std::size_t screen, Qt::MouseButton button, const QPointF& position) {
+    if (finished_) {
+        return;
+    }
+    if (button == Qt::LeftButton) {
+        PointerMoved(screen, position);  // a pointer that moved unseen picks where it is
+        Finish(true);
+    } else if (button == Qt::RightButton) {
+        Finish(false);
+    }
+}
+
+void FrozenPick::KeyPressed(int key) {
+    if (finished_) {
+        return;
+    }
+    switch (key) {
+        case Qt::Key_Left: MoveTo(Moved({-1, 0})); break;
+        case Qt::Key_Right: MoveTo(Moved({1, 0})); break;
+        case Qt::Key_Up: MoveTo(Moved({0, -1})); break;
+        case Qt::Key_Down: MoveTo(Moved({0, 1})); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Finish(true);
+            break;
+        case Qt::Key_Escape: Finish(false); break;
+        default: break;
+    }
+}
+
+// Called from the windows' own event handlers: they go once those have returned. The
+// colour is told once they are hidden and the main window is active again: through
+// XWayland, the clipboard the picked colour goes to passes to Wayland programs only
+// from the active window.
+void FrozenPick::Finish(bool pick) {
+    finished_ = true;
+    for (const QPointer<frmFrozenScreen>& window : windows_) {
+        if (window) {
+            window->hide();
+        }
+    }
+    if (auto* owner = qobject_cast<QWidget*>(parent())) {
+        owner->activateWindow();
+    }
+    if (pick) {
+        emit Picked(Color());
+    }
+    deleteLater();
+}
+
+}  // namespace huemint::ui

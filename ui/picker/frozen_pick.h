@@ -1,0 +1,74 @@
+#pragma once
+// Picking on the screens as they were when picking began (platform/screen_capture.h), for
+// desktops that copy the screen for a program but let it read nothing live: a window over
+// each screen shows its copy, and a crosshair on one device pixel of one of them, with the
+// magnifier beside it, follows the pointer. The arrow keys move it by one device pixel,
+// across to the neighbouring screen at an edge; Enter or a left click picks, Esc or a
+// right click cancels. Device pixels here are the copy's pixels.
+
+#include "platform/screen_capture.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace huemint::ui {
+
+class frmFrozenScreen;
+
+class FrozenPick final : public QObject {
+    Q_OBJECT
+
+public:
+    // A device pixel of one of the frozen screens.
+    struct Spot {
+        std::size_t screen = 0;
+        QPoint pixel;
+        friend bool operator==(const Spot&, const Spot&) = default;
+    };
+
+    // Shows the windows at once; once picked or cancelled it closes them and deletes
+    // itself. `screens` must not be empty.
+    FrozenPick(platform::FrozenScreens screens, QWidget* owner);
+    ~FrozenPick() override;
+
+    const platform::FrozenScreens& Screens() const { return screens_; }
+    Spot Crosshair() const { return crosshair_; }
+    // The colour of the device pixel under the crosshair.
+    QColor Color() const;
+    // The magnifier's cells around the crosshair.
+    QImage Cells() const;
+    // The logical rectangle of a screen's window that shows a device pixel of it.
+    QRectF LogicalRect(const Spot& at) const;
+
+    // What the windows are told, in their own logical coordinates.
+    void PointerMoved(std::size_t screen, const QPointF& position);
+    void Pressed(std::size_t screen, Qt::MouseButton button, const QPointF& position);
+    void KeyPressed(int key);
+
+signals:
+    void Picked(const QColor& color);
+    void CrosshairMoved(const Spot& from, const Spot& to);
+
+private:
+    Spot SpotAt(std::size_t screen, const QPointF& position) const;
+    Spot Moved(QPoint step) const;
+    void MoveTo(const Spot& to);
+    void Finish(bool pick);
+
+    platform::FrozenScreens screens_;
+    std::vector<QPointer<frmFrozenScreen>> windows_;
+    Spot crosshair_;
+    // Where the pointer was last seen: a click there picks the crosshair the arrows moved.
+    std::optional<Spot> pointer_;
+    bool finished_ = false;  // events already queued to the closing windows change nothing
+};
+
+}  // namespace huemint::ui
