@@ -47,7 +47,7 @@ if [ "$install_peers" = yes ]; then
     ensure_packages "${PEERS[@]%%:*}" "${wayland_needs[@]}"
 fi
 build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
-    huemint-bench-pick huemint-bench-menu
+    huemint-bench-pick huemint-bench-menu huemint-bench-convert
 build="$HUEMINT_ROOT/build/bench"
 
 qt_programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
@@ -128,6 +128,8 @@ picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY="
 menus=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
             "$build/bench/huemint-bench-menu" --opens 200)
 
+conversions=$(env -i HOME="$scratch/home" "$build/bench/huemint-bench-convert" "$build/app/huemint")
+
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 peers=$(IFS=,; echo "${versions[*]:-none installed}" | sed 's/,/, /g')
 results="$HUEMINT_ROOT/bench/results.md"
@@ -181,5 +183,12 @@ click on Copy As, on the same Xvfb (\`huemint-bench-menu --opens 200\`, in the s
 command); between opens the menus are closed and unmapped by the server:
 
 $(sed 's/^/- /' <<<"$menus")
+
+## Converting on the command line
+
+\`huemint --convert - --format oklch\` over lines of colours in mixed forms, read from a
+file and written to a pipe (\`huemint-bench-convert\`, in the same command):
+
+$(sed 's/^/- /' <<<"$conversions")
 END
 cat "$results"
