@@ -113,7 +113,7 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
             return kUsageError;
         }
         if (parser.isSet(help)) {
-            parser.showHelp();  // exits; a message box on Windows, where there is no console
+            parser.showHelp();  // exits; a message box on Windows where no console started it
         }
         parser.showVersion();  // "Huemint 1.0.0", from the metadata
     }

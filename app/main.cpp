@@ -5,6 +5,7 @@
 #include "app/without_gl.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
+#include "platform/console.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "ui/main/frm_convert.h"
@@ -40,6 +41,7 @@ int OpenMainWindow() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    huemint::platform::UseParentConsole();  // for the answers, messages and picks on the command line
     const std::variant<int, huemint::app::Start> commandLine = huemint::app::RunCommandLine(argc, argv);
     if (const int* exitStatus = std::get_if<int>(&commandLine)) {
         return *exitStatus;
