@@ -1,5 +1,6 @@
 #include "app/pick_command.h"
 
+#include "app/without_gl.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/color_portal.h"
@@ -72,7 +73,10 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
                      program.c_str());
         end(kCannotPick);
     };
-    OpenPicker(context, picked, [&] { end(kPickCancelled); }, unavailable);
+    {
+        const WithoutGl withoutGl;  // as for the main window: Qt chooses as the first window shows
+        OpenPicker(context, picked, [&] { end(kPickCancelled); }, unavailable);
+    }
     QApplication::exec();
     platform::HandClipboardToKeeper();
     return status.value_or(kPickCancelled);

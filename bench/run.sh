@@ -50,12 +50,15 @@ build_preset bench --target huemint huemint-bench-floor huemint-bench-startup hu
     huemint-bench-pick huemint-bench-menu huemint-bench-convert
 build="$HUEMINT_ROOT/build/bench"
 
-qt_programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
+# `huemint --pick` right after Huemint: its picker's first paint, the magnifier on X11 and
+# the frozen screen on Sway, against the main window's.
+qt_programs=(--program Huemint "$build/app/huemint" --program "Huemint --pick" "$build/app/huemint --pick"
+             --program "Bare Qt window" "$build/bench/huemint-bench-floor")
 programs=("${qt_programs[@]}")
 # On Wayland, Huemint once more as it ran before it left Qt's EGL integration out.
-wayland_programs=("${qt_programs[@]:0:3}"
+wayland_programs=("${qt_programs[@]:0:6}"
                   --program "Huemint with EGL" "env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl $build/app/huemint"
-                  "${qt_programs[@]:3}")
+                  "${qt_programs[@]:6}")
 versions=()
 for peer in "${PEERS[@]}"; do
     package=${peer%%:*}
