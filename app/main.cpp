@@ -7,6 +7,7 @@
 #include "platform/clipboard_keeper.h"
 #include "platform/console.h"
 #include "platform/message_boxes.h"
+#include "platform/screen_capture.h"
 #include "platform/services.h"
 #include "ui/main/frm_convert.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char* argv[]) {
         return *exitStatus;
     }
     const auto* pick = std::get_if<huemint::app::PickColor>(&std::get<huemint::app::Start>(commandLine));
+    if (pick != nullptr) {
+        huemint::platform::StartCapturingScreens();  // where the picker freezes the screens
+    }
     const std::unique_ptr<QApplication> application =
         huemint::app::StartToolkit(argc, argv, pick != nullptr ? huemint::app::kCannotPick : huemint::app::kNoWindowSystem);
     huemint::app::SetUp(*application);
