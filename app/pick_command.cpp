@@ -31,6 +31,7 @@ void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailabl
     }
     if (platform::FrozenScreens frozen = platform::CaptureScreens(); !frozen.empty()) {
         auto* pick = new ui::FrozenPick(std::move(frozen), nullptr);
+        pick->setParent(&context);  // gone with it where the program ends before the pick deletes itself
         QObject::connect(pick, &ui::FrozenPick::Picked, &context, picked);
         QObject::connect(pick, &QObject::destroyed, &context, cancelled);
         return;
