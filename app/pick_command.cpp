@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QMetaObject>
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace huemint::app {
 namespace {
@@ -46,7 +48,7 @@ void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailabl
 }  // namespace
 
 int PickColorAlone(const color::ColorForm& form, const std::string& program) {
-    QApplication::setQuitOnLastWindowClosed(false);  // the frozen screens hide before the colour is told
+    QApplication::setQuitOnLastWindowClosed(false);  // it ends once the picker has answered
     platform::QtClipboard clipboard;
     std::optional<int> status;
     QObject context;  // its connections go with it
