@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include "app/app_info.h"
+#include "app/convert_command.h"
+#include "app/pick_command.h"
 #include "platform/display_check.h"
 
 #include <QCommandLineParser>
@@ -13,7 +15,6 @@ namespace huemint::app {
 namespace {
 
 constexpr int kNoDisplay = 1;
-constexpr int kUsageError = 2;  // as getopt-based programs exit on a wrong argument
 
 // What QGuiApplication and QApplication read from the command line themselves.
 constexpr const char* kQtOptionsWithValue[] = {
@@ -32,9 +33,30 @@ QCommandLineOption QtOption(const char* name, bool takesValue) {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+// What is wrong with the program's own options, or nothing.
+QString OptionsError(const QCommandLineParser& parser, const QCommandLineOption& pick, const QCommandLineOption& convert,
+                     const QCommandLineOption& format) {
+    for (const QCommandLineOption* option : {&convert, &format}) {
+        if (parser.values(*option).size() > 1) {
+            return QStringLiteral("--%1 is given more than once").arg(option->names().constLast());
+        }
+    }
+    if (parser.isSet(pick) && parser.isSet(convert)) {
+        return QStringLiteral("--pick and --convert do not go together");
+    }
+    if (parser.isSet(format) && !parser.isSet(pick) && !parser.isSet(convert)) {
+        return QStringLiteral("--format goes with --pick or --convert");
+    }
+    return {};
+}
+
 }  // namespace
 
-std::optional<int> RunCommandLine(int argc, char* argv[]) {
+QString ProgramName(int argc, char* argv[]) {
+    return argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("huemint");
+}
+
+std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
     SetMetadata();
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // -platform, as Qt reads it
@@ -45,8 +67,23 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
                                   QStringLiteral("Displays this help and exits."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays the version and exits."));
+    const QCommandLineOption pick(
+        QStringLiteral("pick"),
+        QStringLiteral("Picks a color from the screen without the main window, copies it, prints it and exits."));
+    const QCommandLineOption convert(QStringLiteral("convert"),
+                                     QStringLiteral("Prints the CSS color <text> in another form and exits; - reads "
+                                                    "one color a line from standard input."),
+                                     QStringLiteral("text"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("The form --pick and --convert write (hex by default): %1.")
+            .arg(QString::fromStdString(color::ColorFormNames())),
+        QStringLiteral("form"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(pick);
+    parser.addOption(convert);
+    parser.addOption(format);
     for (const char* name : kQtOptionsWithValue) {
         parser.addOption(QtOption(name, true));
     }
@@ -58,35 +95,57 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    const QString program = arguments.isEmpty() ? QStringLiteral("huemint") : QFileInfo(arguments.first()).fileName();
+    const QString program = ProgramName(argc, argv);
     const bool parsed = parser.parse(arguments);
-    const bool valid = parsed && parser.positionalArguments().isEmpty();
+    const QString optionsError = parsed ? OptionsError(parser, pick, convert, format) : QString();
+    const bool valid = parsed && parser.positionalArguments().isEmpty() && optionsError.isEmpty();
     if (!valid || parser.isSet(help) || parser.isSet(version)) {
         // The usage names the program from the core application object, which needs no
         // display.
         int coreArgc = argc;
         const QCoreApplication core(coreArgc, argv);
         if (!valid) {
-            const QString error = parsed ? QStringLiteral("unexpected argument '%1'")
-                                               .arg(parser.positionalArguments().first())
-                                         : parser.errorText();
+            const QString error = !parsed                  ? parser.errorText()
+                                  : !optionsError.isEmpty() ? optionsError
+                                                            : QStringLiteral("unexpected argument '%1'")
+                                                                  .arg(parser.positionalArguments().first());
             Print(stderr, program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + parser.helpText());
             return kUsageError;
         }
         if (parser.isSet(help)) {
-            parser.showHelp();  // exits; a message box on Windows, where there is no console
+            parser.showHelp();  // exits; a message box on Windows where no console started it
         }
         parser.showVersion();  // "Huemint 1.0.0", from the metadata
+    }
+
+    const std::string formName = parser.isSet(format) ? parser.value(format).toStdString() : "hex";
+    const color::ColorForm* form = color::FindColorForm(formName);
+    if (form == nullptr) {
+        Print(stderr, program + QStringLiteral(": unknown form '%1'; the forms are %2\n")
+                                    .arg(parser.value(format), QString::fromStdString(color::ColorFormNames())));
+        return kUsageError;
+    }
+    if (parser.isSet(convert)) {
+        const QString text = parser.value(convert);
+        return text == u'-' ? ConvertLines(*form, program.toStdString())
+                            : ConvertText(text.toStdU16String(), *form, program.toStdString());
     }
 
     // With a platform named, Qt itself reports on it.
     if (!parser.isSet(QStringLiteral("platform")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !platform::CanReachDisplay(parser.value(QStringLiteral("display")))) {
+        if (parser.isSet(pick)) {
+            Print(stderr, program + QStringLiteral(": cannot pick a color: no display (DISPLAY or WAYLAND_DISPLAY)\n"));
+            return kCannotPick;
+        }
         Print(stderr, program + QStringLiteral(": cannot open a display (DISPLAY or WAYLAND_DISPLAY); "
                                                "start it in a desktop session\n"));
         return kNoDisplay;
     }
-    return std::nullopt;
+    if (parser.isSet(pick)) {
+        return PickColor{form};
+    }
+    return OpenMainWindow{};
 }
 
 }  // namespace huemint::app

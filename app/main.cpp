@@ -1,24 +1,24 @@
 #include "app/app_info.h"
 #include "app/command_line.h"
+#include "app/pick_command.h"
 #include "app/toolkit_start.h"
 #include "app/without_gl.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
+#include "platform/console.h"
 #include "platform/message_boxes.h"
+#include "platform/screen_capture.h"
 #include "platform/services.h"
 #include "ui/main/frm_convert.h"
 
 #include <QApplication>
 
 #include <optional>
+#include <variant>
 
-int main(int argc, char* argv[]) {
-    if (const std::optional<int> exitStatus = huemint::app::RunCommandLine(argc, argv)) {
-        return *exitStatus;
-    }
-    const std::unique_ptr<QApplication> application = huemint::app::StartToolkit(argc, argv);
-    huemint::app::SetUp(*application);
+namespace {
 
+int OpenMainWindow() {
     huemint::platform::QtMessageBoxes messageBoxes(QString::fromLatin1(huemint::app::Title));
     huemint::platform::QtClipboard clipboard;
     huemint::platform::SystemRegistry registry;
@@ -37,4 +37,25 @@ int main(int argc, char* argv[]) {
     const int exitCode = QApplication::exec();
     huemint::platform::HandClipboardToKeeper();
     return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    huemint::platform::UseParentConsole();  // for the answers, messages and picks on the command line
+    const std::variant<int, huemint::app::Start> commandLine = huemint::app::RunCommandLine(argc, argv);
+    if (const int* exitStatus = std::get_if<int>(&commandLine)) {
+        return *exitStatus;
+    }
+    const auto* pick = std::get_if<huemint::app::PickColor>(&std::get<huemint::app::Start>(commandLine));
+    if (pick != nullptr) {
+        huemint::platform::StartCapturingScreens();  // where the picker freezes the screens
+    }
+    const std::unique_ptr<QApplication> application =
+        huemint::app::StartToolkit(argc, argv, pick != nullptr ? huemint::app::kCannotPick : huemint::app::kNoWindowSystem);
+    huemint::app::SetUp(*application);
+    if (pick != nullptr) {
+        return huemint::app::PickColorAlone(*pick->form, huemint::app::ProgramName(argc, argv).toStdString());
+    }
+    return OpenMainWindow();
 }

@@ -1,6 +1,6 @@
 #include "app/toolkit_start.h"
 
-#include <QFileInfo>
+#include "app/command_line.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +20,7 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 std::vector<HeldMessage> heldMessages;
 QString programName;
+int noWindowExitStatus = kNoWindowSystem;
 
 // Qt's only fatal message while it starts is that no platform plugin could start. The
 // warnings before it tell of each platform tried; they are held back, so that where one
@@ -31,15 +32,16 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
                                                "(WAYLAND_DISPLAY or DISPLAY); on Wayland, install qt6-wayland\n");
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
-        std::_Exit(kNoWindowSystem);  // the toolkit is half made: nothing of it may run down
+        std::_Exit(noWindowExitStatus);  // the toolkit is half made: nothing of it may run down
     }
     heldMessages.push_back({type, QByteArray(context.category), text});
 }
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartToolkit(int& argc, char* argv[]) {
-    programName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("huemint");
+std::unique_ptr<QApplication> StartToolkit(int& argc, char* argv[], int noWindowStatus) {
+    programName = ProgramName(argc, argv);
+    noWindowExitStatus = noWindowStatus;
     previousHandler = qInstallMessageHandler(HoldOrEnd);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);

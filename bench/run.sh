@@ -47,15 +47,18 @@ if [ "$install_peers" = yes ]; then
     ensure_packages "${PEERS[@]%%:*}" "${wayland_needs[@]}"
 fi
 build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
-    huemint-bench-pick huemint-bench-menu
+    huemint-bench-pick huemint-bench-menu huemint-bench-convert
 build="$HUEMINT_ROOT/build/bench"
 
-qt_programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
+# `huemint --pick` right after Huemint: its picker's first paint, the magnifier on X11 and
+# the frozen screen on Sway, against the main window's.
+qt_programs=(--program Huemint "$build/app/huemint" --program "Huemint --pick" "$build/app/huemint --pick"
+             --program "Bare Qt window" "$build/bench/huemint-bench-floor")
 programs=("${qt_programs[@]}")
 # On Wayland, Huemint once more as it ran before it left Qt's EGL integration out.
-wayland_programs=("${qt_programs[@]:0:3}"
+wayland_programs=("${qt_programs[@]:0:6}"
                   --program "Huemint with EGL" "env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl $build/app/huemint"
-                  "${qt_programs[@]:3}")
+                  "${qt_programs[@]:6}")
 versions=()
 for peer in "${PEERS[@]}"; do
     package=${peer%%:*}
@@ -128,6 +131,8 @@ picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY="
 menus=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
             "$build/bench/huemint-bench-menu" --opens 200)
 
+conversions=$(env -i HOME="$scratch/home" "$build/bench/huemint-bench-convert" "$build/app/huemint")
+
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 peers=$(IFS=,; echo "${versions[*]:-none installed}" | sed 's/,/, /g')
 results="$HUEMINT_ROOT/bench/results.md"
@@ -181,5 +186,12 @@ click on Copy As, on the same Xvfb (\`huemint-bench-menu --opens 200\`, in the s
 command); between opens the menus are closed and unmapped by the server:
 
 $(sed 's/^/- /' <<<"$menus")
+
+## Converting on the command line
+
+\`huemint --convert - --format oklch\` over lines of colours in mixed forms, read from a
+file and written to a pipe (\`huemint-bench-convert\`, in the same command):
+
+$(sed 's/^/- /' <<<"$conversions")
 END
 cat "$results"

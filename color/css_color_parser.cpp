@@ -470,35 +470,34 @@ std::optional<Rgb> ReadCssColor(std::u16string_view text) {
     return color;
 }
 
-std::u16string NotAColorMessage(std::u16string_view text) {
+std::u16string ShownText(std::u16string_view text) {
     constexpr std::size_t kShownCharacters = 40;
-    std::u16string message;
-    if (text.empty()) {
-        message = u"The clipboard holds no text.";
-    } else {
-        message = u"The clipboard holds no color that Huemint can read:\r\n\"";
-        std::size_t shown = 0;
-        for (std::size_t i = 0; i < text.size() && shown < kShownCharacters; ++i, ++shown) {
-            const char16_t unit = text[i];
-            const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                              text[i + 1] < 0xE000;
-            if (pair) {
-                message.append(text.substr(i++, 2));
-            } else if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || (unit >= 0xD800 && unit < 0xE000)) {
-                message.push_back(u'\uFFFD');  // a control character or half a pair shows as a mark
-            } else {
-                message.push_back(unit);
-            }
-            if (shown + 1 == kShownCharacters && i + 1 < text.size()) {
-                message.append(u"...");
-            }
+    std::u16string shown = u"\"";
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size() && count < kShownCharacters; ++i, ++count) {
+        const char16_t unit = text[i];
+        const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                          text[i + 1] < 0xE000;
+        if (pair) {
+            shown.append(text.substr(i++, 2));
+        } else if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || (unit >= 0xD800 && unit < 0xE000)) {
+            shown.push_back(u'\uFFFD');  // a control character or half a pair shows as a mark
+        } else {
+            shown.push_back(unit);
         }
-        message.push_back(u'"');
+        if (count + 1 == kShownCharacters && i + 1 < text.size()) {
+            shown.append(u"...");
+        }
     }
-    message.append(
-        u"\r\n\r\n"
-        u"Huemint reads one CSS color: #rgb or #rrggbb, a name such as hotpink,\r\n"
-        u"or rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or color().");
+    shown.push_back(u'"');
+    return shown;
+}
+
+std::u16string NotAColorMessage(std::u16string_view text) {
+    std::u16string message = text.empty() ? std::u16string(u"The clipboard holds no text.")
+                                          : u"The clipboard holds no color that Huemint can read:\r\n" + ShownText(text);
+    message.append(u"\r\n\r\n");
+    message.append(ReadableForms);
     return message;
 }
 

@@ -22,6 +22,15 @@ std::optional<Rgb> ReadCssColor(std::u16string_view text);
 
 inline constexpr std::string_view PasteColorTitle = "Paste Color";
 
+// The forms Huemint reads, in two lines.
+inline constexpr std::u16string_view ReadableForms =
+    u"Huemint reads one CSS color: #rgb or #rrggbb, a name such as hotpink,\r\n"
+    u"or rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or color().";
+
+// A text in quotes, made printable (control characters and halves of pairs as a mark) and
+// cut short after 40 characters.
+std::u16string ShownText(std::u16string_view text);
+
 // The lines for a text that is not a colour: the text, made printable and cut short,
 // and the forms Huemint reads.
 std::u16string NotAColorMessage(std::u16string_view text);

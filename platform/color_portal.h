@@ -18,12 +18,13 @@ class ColorPortal final : public QObject {
 public:
     using QObject::QObject;
 
-    // Asks the portal for a colour, its picker over `parent`. Ends in Picked,
-    // Unavailable, or nothing at all when the user cancels in the portal.
+    // Asks the portal for a colour, its picker over `parent` (none: over no window of
+    // ours). Ends in Picked, Cancelled or Unavailable.
     void Pick(const QWindow* parent);
 
 signals:
     void Picked(const QColor& color);
+    void Cancelled();
     // No portal answered, or it has no colour picker.
     void Unavailable();
 

@@ -25,6 +25,11 @@ using FrozenScreens = std::vector<FrozenScreen>;
 // fails, or where no Wayland compositor is there, so that another picker picks.
 FrozenScreens CaptureScreens();
 
+// Begins the copy on a thread of its own, for the next CaptureScreens to take: before the
+// toolkit starts, so that the compositor copies while the toolkit starts (picking with no
+// main window, where the frozen screens are the first window).
+void StartCapturingScreens();
+
 // The square of `size` pixels of `frozen` centred on `centre` (size odd), one image pixel
 // to a device pixel; what lies beyond the screen is black, as on the live screen.
 QImage ReadAround(const FrozenScreen& frozen, QPoint centre, int size);

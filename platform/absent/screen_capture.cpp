@@ -6,4 +6,6 @@ namespace huemint::platform {
 
 FrozenScreens CaptureScreens() { return {}; }
 
+void StartCapturingScreens() {}
+
 }  // namespace huemint::platform

@@ -86,7 +86,8 @@ void ColorPortal::StopListening() {
 
 void ColorPortal::Response(uint response, const QVariantMap& results) {
     StopListening();
-    if (response == Cancelled) {
+    if (response == PortalResponse::Cancelled) {
+        emit Cancelled();
         return;
     }
     const auto color = results.value(QStringLiteral("color")).value<QDBusArgument>();

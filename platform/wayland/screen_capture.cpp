@@ -17,7 +17,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace huemint::platform {
 namespace {
@@ -71,24 +74,31 @@ struct Globals {
     }
 };
 
+// One output as the compositor copied it, with what tells the toolkit's screen of it.
+struct CopiedOutput {
+    QString name;
+    std::optional<QPoint> position;
+    QImage image;
+};
+
 // The toolkit's screen an output shows: natively by the output's name, through XWayland
 // (whose screens are named after itself) by the place on the desktop.
-QScreen* ScreenOf(const Output& output) {
+QScreen* ScreenOf(const CopiedOutput& output) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (QScreen* screen : screens) {
-        if (!output.Name().isEmpty() && screen->name() == output.Name()) {
+        if (!output.name.isEmpty() && screen->name() == output.name) {
             return screen;
         }
     }
     for (QScreen* screen : screens) {
-        if (output.Position() && screen->geometry().topLeft() == *output.Position()) {
+        if (output.position && screen->geometry().topLeft() == *output.position) {
             return screen;
         }
     }
     return nullptr;
 }
 
-FrozenScreens Capture(wl_display* display) {
+std::vector<CopiedOutput> Capture(wl_display* display) {
     const QDeadlineTimer deadline(kCaptureTimeoutMs);
     Globals globals;
     static constexpr wl_registry_listener kListener{
@@ -111,35 +121,50 @@ FrozenScreens Capture(wl_display* display) {
         return {};
     }
 
-    std::vector<std::pair<QScreen*, std::unique_ptr<ScreencopyFrame>>> frames;
+    std::vector<std::unique_ptr<ScreencopyFrame>> frames;
     for (const auto& output : globals.outputs) {
-        if (QScreen* screen = ScreenOf(*output)) {
-            frames.emplace_back(screen, std::make_unique<ScreencopyFrame>(globals.screencopy, globals.shm,
-                                                                            output->Handle()));
-        }
+        frames.push_back(std::make_unique<ScreencopyFrame>(globals.screencopy, globals.shm, output->Handle()));
     }
     const bool copied = wayland::DispatchUntil(
-        display,
-        [&frames] { return std::all_of(frames.begin(), frames.end(), [](const auto& f) { return f.second->Done(); }); },
+        display, [&frames] { return std::all_of(frames.begin(), frames.end(), [](const auto& f) { return f->Done(); }); },
         deadline);
-    FrozenScreens frozen;
-    for (const auto& [screen, frame] : frames) {
-        if (copied && !frame->Image().isNull()) {
-            frozen.push_back({screen, frame->Image()});
+    std::vector<CopiedOutput> outputs;
+    for (std::size_t i = 0; copied && i < frames.size(); ++i) {
+        if (!frames[i]->Image().isNull()) {
+            outputs.push_back({globals.outputs[i]->Name(), globals.outputs[i]->Position(), frames[i]->Image()});
         }
     }
-    return frozen;
+    return outputs;
 }
 
-}  // namespace
-
-FrozenScreens CaptureScreens() {
+std::vector<CopiedOutput> CaptureOnOwnConnection() {
     wl_display* display = wl_display_connect(nullptr);  // WAYLAND_DISPLAY, natively and through XWayland
     if (display == nullptr) {
         return {};
     }
-    FrozenScreens frozen = Capture(display);
+    std::vector<CopiedOutput> outputs = Capture(display);
     wl_display_disconnect(display);
+    return outputs;
+}
+
+// The copy begun before the toolkit started, if one was.
+std::future<std::vector<CopiedOutput>>& EarlyCapture() {
+    static std::future<std::vector<CopiedOutput>> capture;
+    return capture;
+}
+
+}  // namespace
+
+void StartCapturingScreens() { EarlyCapture() = std::async(std::launch::async, CaptureOnOwnConnection); }
+
+FrozenScreens CaptureScreens() {
+    std::future<std::vector<CopiedOutput>>& early = EarlyCapture();
+    FrozenScreens frozen;
+    for (CopiedOutput& output : early.valid() ? early.get() : CaptureOnOwnConnection()) {
+        if (QScreen* screen = ScreenOf(output)) {
+            frozen.push_back({screen, std::move(output.image)});
+        }
+    }
     return frozen;
 }
 

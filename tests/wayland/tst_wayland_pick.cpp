@@ -200,6 +200,29 @@ private slots:
         const auto [output, pixel] = DevicePixel(pointer);
         QCOMPARE(Count(PatternColor(output, pixel), true, 1), 0);  // the swatch as it was
     }
+
+    // `huemint --pick` natively, without the main window: the keys pick, the colour is
+    // printed, and wl-paste reads it once the program has ended.
+    void picksWithoutTheMainWindow() {
+        SessionOptions options;
+        options.outputSize = kOutputSize;
+        options.outputs = {{QPoint(0, 0), 1}, {QPoint(kRightOutputLeft, 0), kRightScale}};
+        QVERIFY(ReuseSession(options, [this] { return ShowPatterns(); }));
+        QVERIFY(session_->Copy("before"));
+        huemint_ = {};  // no main window: the magnifier's white is counted everywhere
+        QProcess huemint;
+        huemint.setProcessEnvironment(session_->NativeEnvironment());
+        huemint.start(QStringLiteral(HUEMINT_PROGRAM), {QStringLiteral("--pick")});
+        QVERIFY(huemint.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
+        QVERIFY(session_->Pointer().MoveTo(123, 520));
+        QVERIFY(session_->Keys({"Right", "Down", "Return"}));
+        QVERIFY(huemint.waitForFinished(10000));
+        const QByteArray hex = Hex(PatternColor(0, {124, 521})).toLatin1();
+        QCOMPARE(huemint.readAllStandardOutput(), hex + '\n');
+        QCOMPARE(huemint.exitCode(), 0);
+        QCOMPARE(session_->Paste(), hex);
+    }
 };
 
 int main(int argc, char* argv[]) {

@@ -286,15 +286,34 @@ for desktop in "0 0 0:black" "255 255 255:white"; do
 done
 set_desktop "$desktop_colour" || die "cannot give the desktop colour back"
 
+# --- the command line ---------------------------------------------------------------------------
+# Answers go to the streams the program was given, and its status to the caller.
+converted() {  # converted STATUS OUT [ARGUMENT...]: standard input is the caller's
+    local status=0 out
+    out=$(wine "$exe" "${@:3}" 2>>"$work/convert.log" | tr -d '\r') || status=$?
+    [ "$status" = "$1" ] && [ "$out" = "$2" ]
+}
+check "--convert prints the colour in the form asked for" \
+    converted 0 "hsl(325 100% 60%)" --convert 'rgb(255 51 171)' --format hsl </dev/null
+check "--convert of a text that is not a colour exits with 2" converted 2 "" --convert currentcolor </dev/null
+check "--convert - converts each line, and exits with 1 after a bad one" \
+    converted 1 $'#FF33AB\n\n#FF69B4' --convert - <<<$'rgb(255 51 171)\nnope\nhotpink'
+check "an unknown form exits with 2" converted 2 "" --convert red --format cmyk </dev/null
+grep -q "unknown form 'cmyk'" "$work/convert.log" || die "the unknown form's message did not reach standard error"
+
 # --- the installer ------------------------------------------------------------------------------
 user_dir="$WINEPREFIX/drive_c/users/$(whoami)"
 installed="$user_dir/AppData/Local/Programs/Huemint"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Huemint.lnk"
+pick_shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pick a Colour with Huemint.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Huemint'
 key_value() { wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v v="$1" '$1 == v {print $3}'; }
 timeout 120 wine "$HUEMINT_INSTALLER" /S >>"$work/installer.log" 2>&1 || die "the installer failed"
 check "the installer puts Huemint.exe into the user's programs" test -f "$installed/Huemint.exe"
 check "the installer adds a Start-menu shortcut" test -f "$shortcut"
+# The shortcut's arguments are stored in UTF-16.
+check "the installer adds the Start-menu shortcut that picks" \
+    grep -qaP -e '-\x00-\x00p\x00i\x00c\x00k\x00|--pick' "$pick_shortcut"
 check "the uninstall key names version $HUEMINT_VERSION" test "$(key_value DisplayVersion)" = "$HUEMINT_VERSION"
 check "the uninstall key names the publisher, icon and size" \
     test -n "$(key_value Publisher)" -a -n "$(key_value DisplayIcon)" -a -n "$(key_value EstimatedSize)"
@@ -306,7 +325,7 @@ check "installing again over the installed one keeps it working" \
 # The uninstaller runs from a copy of itself and returns at once.
 timeout 120 wine "$installed/Uninstall.exe" /S >>"$work/installer.log" 2>&1 || die "the uninstaller failed"
 check "the uninstaller removes the installed folder" wait_for 60 test ! -e "$installed"
-check "the uninstaller removes the shortcut" test ! -e "$shortcut"
+check "the uninstaller removes the shortcuts" test ! -e "$shortcut" -a ! -e "$pick_shortcut"
 check "the uninstaller removes the uninstall key" test -z "$(key_value DisplayName)"
 
 echo "$passed passed"

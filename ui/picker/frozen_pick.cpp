@@ -3,8 +3,9 @@
 #include "ui/picker/frm_frozen_screen.h"
 #include "ui/picker/magnifier.h"
 
-#include <QWidget>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -31,11 +32,12 @@ int DeviceFloor(double logical, double ratio) { return static_cast<int>(std::flo
 }  // namespace
 
 FrozenPick::FrozenPick(platform::FrozenScreens screens, QWidget* owner) : QObject(owner), screens_(std::move(screens)) {
-    // The middle of the main window's screen: the pointer's place is known only once it
+    // The middle of the main window's screen (or the primary one): the pointer's place is known only once it
     // is over one of the windows (on Wayland a program is told nothing else), and there
     // it moves the crosshair at once.
+    const QScreen* startScreen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     const auto ownerScreen = std::find_if(screens_.begin(), screens_.end(),
-                                          [owner](const platform::FrozenScreen& s) { return s.screen == owner->screen(); });
+                                          [startScreen](const platform::FrozenScreen& s) { return s.screen == startScreen; });
     const std::size_t start = ownerScreen == screens_.end() ? 0 : static_cast<std::size_t>(ownerScreen - screens_.begin());
     crosshair_ = {start, screens_[start].image.rect().center()};
     for (std::size_t i = 0; i < screens_.size(); ++i) {
@@ -149,21 +151,26 @@ void FrozenPick::KeyPressed(int key) {
 }
 
 // Called from the windows' own event handlers: they go once those have returned. The
-// colour is told once they are hidden and the main window is active again: through
-// XWayland, the clipboard the picked colour goes to passes to Wayland programs only
-// from the active window.
+// colour is told while a window of the program is active, where the clipboard it goes to
+// is accepted: through XWayland, the clipboard passes to Wayland programs only from the
+// active window. With the main window, once the frozen screens are hidden and it is
+// active again; without one, while they still show.
 void FrozenPick::Finish(bool pick) {
     finished_ = true;
+    auto* owner = qobject_cast<QWidget*>(parent());
+    if (pick && owner == nullptr) {
+        emit Picked(Color());
+    }
     for (const QPointer<frmFrozenScreen>& window : windows_) {
         if (window) {
             window->hide();
         }
     }
-    if (auto* owner = qobject_cast<QWidget*>(parent())) {
+    if (owner != nullptr) {
         owner->activateWindow();
-    }
-    if (pick) {
-        emit Picked(Color());
+        if (pick) {
+            emit Picked(Color());
+        }
     }
     deleteLater();
 }

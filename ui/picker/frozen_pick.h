@@ -35,7 +35,8 @@ public:
     };
 
     // Shows the windows at once; once picked or cancelled it closes them and deletes
-    // itself. `screens` must not be empty.
+    // itself. `screens` must not be empty. Without an owner (picking without the main
+    // window), it starts on the primary screen.
     FrozenPick(platform::FrozenScreens screens, QWidget* owner);
     ~FrozenPick() override;
 

@@ -1,0 +1,23 @@
+#pragma once
+// `huemint --convert`: colours converted on the command line, with no display and no
+// window; the toolkit is not started at all.
+
+#include "color/color_forms.h"
+
+#include <string>
+#include <string_view>
+
+namespace huemint::app {
+
+inline constexpr int kSomeLinesFailed = 1;
+inline constexpr int kNotAColor = 2;  // as a usage error: the one argument was wrong
+
+// One colour, `text`, printed in `form`; its status. `program` names the messages.
+int ConvertText(std::u16string_view text, const color::ColorForm& form, const std::string& program);
+
+// Every line of standard input, one colour each, to a line of standard output; a line that
+// is no colour gives an empty line and a message naming it on standard error. Reads and
+// writes in blocks, holding no more than a block and one line; its status.
+int ConvertLines(const color::ColorForm& form, const std::string& program);
+
+}  // namespace huemint::app

@@ -1,0 +1,118 @@
+// huemint-bench-convert [--lines N] PROGRAM: the time and memory of `PROGRAM --convert -
+// --format oklch` over N lines (default 1,000,000) of colours in mixed forms, every CSS
+// syntax with varied values, so that each line is read and mapped anew. The input is
+// written to a file first, so that only the conversion is timed; the output is read
+// through a pipe and its lines counted. Prints the time on the clock and in CPU, and the
+// peak memory; then the same for ten times the lines, whose peak memory must stay the
+// same, as the lines are streamed. Fails when a line is missing or the status is not 0.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr long kDefaultLines = 1000000;
+
+// Writes `lines` colours, each syntax in turn, to a new temporary file; its name.
+std::string WriteInput(long lines) {
+    char name[] = "/tmp/huemint-bench-convert-XXXXXX";
+    const int fd = mkstemp(name);
+    std::FILE* file = fdopen(fd, "w");
+    std::mt19937 random(1);
+    const auto byte = [&] { return static_cast<int>(random() % 256); };
+    const auto unit = [&] { return static_cast<double>(random() % 1001) / 1000.0; };
+    const char* names[] = {"hotpink", "rebeccapurple", "transparent", "LightGoldenRodYellow", "red"};
+    for (long i = 0; i < lines; ++i) {
+        switch (i % 10) {
+            case 0: std::fprintf(file, "#%02x%02x%02x\n", byte(), byte(), byte()); break;
+            case 1: std::fprintf(file, "#%x%x%x\n", byte() % 16, byte() % 16, byte() % 16); break;
+            case 2: std::fprintf(file, "rgb(%d %d %d / 50%%)\n", byte(), byte(), byte()); break;
+            case 3: std::fprintf(file, "rgba(%d, %d, %d, 0.5)\n", byte(), byte(), byte()); break;
+            case 4: std::fprintf(file, "hsl(%ddeg %d%% %d%%)\n", byte(), byte() % 101, byte() % 101); break;
+            case 5: std::fprintf(file, "hwb(%d %d%% %d%%)\n", byte(), byte() % 51, byte() % 51); break;
+            case 6: std::fprintf(file, "lab(%.2f%% %.2f %.2f)\n", 100 * unit(), 200 * unit() - 100, 200 * unit() - 100); break;
+            case 7: std::fprintf(file, "oklch(%.2f%% %.3f %.1f)\n", 100 * unit(), 0.4 * unit(), 360 * unit()); break;
+            case 8: std::fprintf(file, "color(display-p3 %.3f %.3f %.3f)\n", unit(), unit(), unit()); break;
+            default: std::fprintf(file, "%s\n", names[random() % 5]); break;
+        }
+    }
+    std::fclose(file);
+    return name;
+}
+
+struct Measured {
+    double seconds = 0;
+    double cpuSeconds = 0;
+    long peakKiB = 0;
+    long lines = 0;
+    int status = -1;
+};
+
+Measured Convert(const char* program, const std::string& input) {
+    int out[2];
+    if (pipe(out) != 0) {
+        return {};
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        std::freopen(input.c_str(), "r", stdin);
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        execl(program, program, "--convert", "-", "--format", "oklch", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    Measured measured;
+    char block[65536];
+    for (ssize_t got; (got = read(out[0], block, sizeof block)) > 0;) {
+        for (ssize_t i = 0; i < got; ++i) {
+            measured.lines += block[i] == '\n' ? 1 : 0;
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    measured.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    measured.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    measured.peakKiB = usage.ru_maxrss;
+    measured.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return measured;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    long lines = kDefaultLines;
+    if (argc == 4 && std::strcmp(argv[1], "--lines") == 0) {
+        lines = std::max(1L, std::atol(argv[2]));
+    } else if (argc != 2) {
+        std::fprintf(stderr, "usage: huemint-bench-convert [--lines N] PROGRAM\n");
+        return 2;
+    }
+    const char* program = argv[argc - 1];
+    for (const long count : {lines, 10 * lines}) {
+        const std::string input = WriteInput(count);
+        const Measured measured = Convert(program, input);
+        std::remove(input.c_str());
+        if (measured.status != 0 || measured.lines != count) {
+            std::fprintf(stderr, "%ld lines in, %ld out, status %d\n", count, measured.lines, measured.status);
+            return 1;
+        }
+        std::printf("%ld lines of mixed forms to oklch(): %.2f s (%.2f s of CPU), peak memory %.1f MiB\n", count,
+                    measured.seconds, measured.cpuSeconds, static_cast<double>(measured.peakKiB) / 1024);
+        std::fflush(stdout);
+    }
+    return 0;
+}

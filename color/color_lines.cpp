@@ -1,0 +1,111 @@
+#include "color/color_lines.h"
+
+#include "color/css_color_parser.h"
+
+#include <optional>
+
+namespace huemint::color {
+namespace {
+
+void AppendUtf8(char32_t code, std::string& out) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+}  // namespace
+
+bool DecodeUtf8(std::string_view bytes, std::u16string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        }
+        // The count of continuation bytes and the least code that needs them.
+        std::size_t more = 0;
+        char32_t code = 0;
+        char32_t least = 0;
+        if (lead >= 0xC2 && lead < 0xE0) {
+            more = 1, code = lead & 0x1Fu, least = 0x80;
+        } else if (lead >= 0xE0 && lead < 0xF0) {
+            more = 2, code = lead & 0x0Fu, least = 0x800;
+        } else if (lead >= 0xF0 && lead < 0xF5) {
+            more = 3, code = lead & 0x07u, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (bytes.size() - i <= more) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+            return false;
+        }
+        if (code < 0x10000) {
+            out.push_back(static_cast<char16_t>(code));
+        } else {
+            out.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+        }
+        i += more + 1;
+    }
+    return true;
+}
+
+std::string NotAColorLine(std::u16string_view text) {
+    // Shown text is whole characters: pairs stay together, halves became marks.
+    const std::u16string shown = ShownText(text);
+    std::string line;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        char32_t code = shown[i];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < shown.size()) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (shown[++i] - 0xDC00u);
+        }
+        AppendUtf8(code, line);
+    }
+    return line + " is not a color Huemint can read";
+}
+
+bool LineConverter::Convert(std::string_view line, std::string& out) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    if (line.size() > kMaxLineBytes) {
+        out = LineTooLongMessage;
+        return false;
+    }
+    if (!DecodeUtf8(line, text_)) {
+        out = InvalidUtf8Message;
+        return false;
+    }
+    const std::optional<Rgb> rgb = ReadCssColor(text_);
+    if (!rgb) {
+        out = NotAColorLine(text_);
+        return false;
+    }
+    out = form_.format(*rgb);
+    return true;
+}
+
+}  // namespace huemint::color

@@ -1,0 +1,116 @@
+// `huemint --pick` from outside: the real program on a display whose background has a
+// known colour at each pixel, clicked and typed at through XTEST; what it prints, how it
+// ends, and what the clipboard holds after it has ended.
+
+#include "tests/x11/x_display_test.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+using namespace huemint::test;
+
+namespace {
+
+// The user's own clipboard before the pick.
+const QByteArray kBefore = "the user's text";
+
+}  // namespace
+
+class TestPickCommand : public XDisplayTest {
+    Q_OBJECT
+
+    struct Picked {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    // Paints the background and copies the user's text; starts `huemint --pick` with
+    // `arguments`, waits for its picker, puts the pointer on
+    // (x, y) and does what `act` does; gives how the program ended.
+    template <typename Act>
+    Picked Pick(const QStringList& arguments, int x, int y, Act act) {
+        if (!client_->PaintPattern() || !display_->Copy(kBefore)) {
+            return {};
+        }
+        QProcess huemint;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        huemint.setProcessEnvironment(environment);
+        huemint.start(QStringLiteral(HUEMINT_PROGRAM), QStringList{QStringLiteral("--pick")} + arguments);
+        if (!huemint.waitForStarted() || !client_->WaitForWindowOf(huemint.processId()) ||
+            !client_->MovePointer(x, y)) {
+            huemint.kill();
+            huemint.waitForFinished();
+            return {};
+        }
+        QTest::qWait(200);  // the magnifier follows the pointer there
+        act();
+        if (!huemint.waitForFinished(10000)) {
+            huemint.kill();
+            huemint.waitForFinished();
+            return {};
+        }
+        return {huemint.exitStatus() == QProcess::NormalExit ? huemint.exitCode() : -1,
+                huemint.readAllStandardOutput(), huemint.readAllStandardError()};
+    }
+
+private slots:
+    // A click or Enter picks the pixel under the pointer: on standard output, and on the
+    // clipboard once the program has ended, kept there by the keeper.
+    void picksOnce_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QByteArray>("text");
+        // The background's colour at (x, y) is (x & 255, y & 255, (x >> 8) << 4 | y >> 8).
+        QTest::newRow("click") << QStringList{} << 100 << 200 << true << QByteArray("#64C800");
+        QTest::newRow("Enter, as To RGB writes it") << QStringList{"--format", "rgb"} << 300 << 260 << false
+                                                    << QByteArray("RGB(44,4,17)");
+        QTest::newRow("oklch") << QStringList{"--format", "oklch"} << 255 << 0 << true
+                               << QByteArray("oklch(62.80% 0.258 29.2)");
+    }
+    void picksOnce() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, click);
+        QFETCH(QByteArray, text);
+        const Picked picked = Pick(arguments, x, y, [this, click] {
+            QVERIFY(click ? client_->Click(1) : client_->PressKey(keysym::kReturn));
+        });
+        QVERIFY2(!picked.err.contains("huemint:"), picked.err.constData());  // Qt may warn of the test's environment
+        QCOMPARE(picked.out, text + '\n');
+        QCOMPARE(picked.exitCode, 0);
+        QCOMPARE(display_->Paste(), text);
+        QCOMPARE(Keepers().size(), 1U);
+    }
+
+    // Esc or a right click: nothing printed, the clipboard as it was, a status of its own.
+    void cancels_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("right click") << false;
+    }
+    void cancels() {
+        QFETCH(bool, escape);
+        const Picked picked = Pick({}, 100, 200, [this, escape] {
+            QVERIFY(escape ? client_->PressKey(keysym::kEscape) : client_->Click(3));
+        });
+        QCOMPARE(picked.exitCode, 3);
+        QCOMPARE(picked.out, QByteArray());
+        QVERIFY2(!picked.err.contains("huemint:"), picked.err.constData());  // Qt may warn of the test's environment
+        QCOMPARE(display_->Paste(), kBefore);
+        QVERIFY(Keepers().empty());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    TestPickCommand test;
+    return RunWithVirtualDisplay(test, argc, argv);
+}
+
+#include "tst_pick_command.moc"
