@@ -1,11 +1,11 @@
 #include "app/app_info.h"
 #include "app/command_line.h"
 #include "app/toolkit_start.h"
-#include "app/without_gl.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
+#include "platform/without_gl.h"
 #include "ui/main/frm_convert.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     huemint::ui::frmConvert mainWindow(services);
     builtInImageFormats.reset();  // before any window is shown
     {
-        const huemint::app::WithoutGl withoutGl;  // Qt chooses as the first window shows
+        const huemint::platform::WithoutGl withoutGl;  // Qt chooses as the first window shows
         mainWindow.show();
     }
     const int exitCode = QApplication::exec();

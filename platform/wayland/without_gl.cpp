@@ -1,4 +1,4 @@
-#include "app/without_gl.h"
+#include "platform/without_gl.h"
 
 #include "platform/window_frames.h"
 
@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace huemint::app {
+namespace huemint::platform {
 namespace {
 
 constexpr char kIntegrationVariable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
@@ -34,7 +34,7 @@ void DropIntegrationWarnings(QtMsgType type, const QMessageLogContext& context, 
 WithoutGl::WithoutGl() {
     // Qt's Wayland platform only: "wayland-egl" is a choice of EGL.
     if (QGuiApplication::platformName() != u"wayland" || qEnvironmentVariableIsSet(kIntegrationVariable) ||
-        !platform::CompositorDrawsWindowFrames()) {
+        !CompositorDrawsWindowFrames()) {
         return;
     }
     engaged_ = true;
@@ -49,4 +49,4 @@ WithoutGl::~WithoutGl() {
     }
 }
 
-}  // namespace huemint::app
+}  // namespace huemint::platform

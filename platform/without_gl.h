@@ -6,7 +6,7 @@
 // time to the first window. Where the compositor draws the frames, that answer is not
 // needed, and Qt is told that no integration is wanted.
 
-namespace huemint::app {
+namespace huemint::platform {
 
 // Made once the application object exists, before the first window shows; ended once it
 // has shown, when Qt has made its choice for the program's life. Meanwhile, on Qt's own
@@ -25,4 +25,4 @@ private:
     bool engaged_ = false;
 };
 
-}  // namespace huemint::app
+}  // namespace huemint::platform
