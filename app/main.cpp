@@ -6,6 +6,7 @@
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "platform/without_gl.h"
+#include "ui/frame/title_bar.h"
 #include "ui/main/frm_convert.h"
 
 #include <QApplication>
@@ -32,6 +33,9 @@ int main(int argc, char* argv[]) {
     builtInImageFormats.reset();  // before any window is shown
     {
         const huemint::platform::WithoutGl withoutGl;  // Qt chooses as the first window shows
+        if (withoutGl.WindowsNeedOwnFrames()) {
+            new huemint::ui::OwnFrames(application.get());
+        }
         mainWindow.show();
     }
     const int exitCode = QApplication::exec();

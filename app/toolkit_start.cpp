@@ -1,5 +1,7 @@
 #include "app/toolkit_start.h"
 
+#include "platform/without_gtk.h"
+
 #include <QFileInfo>
 
 #include <cstdio>
@@ -41,7 +43,11 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 std::unique_ptr<QApplication> StartToolkit(int& argc, char* argv[]) {
     programName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("huemint");
     previousHandler = qInstallMessageHandler(HoldOrEnd);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        const platform::WithoutGtk withoutGtk(argc, argv);
+        application = std::make_unique<QApplication>(argc, argv);
+    }
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
