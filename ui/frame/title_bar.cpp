@@ -2,11 +2,11 @@
 
 #include "ui/classic/fonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QLabel>
 #include <QPushButton>
 #include <QWindow>
 
@@ -52,14 +52,22 @@ void MakeRoomAbove(QWidget* window, const TitleBar* bar) {
 
 int TitleBar::Height() { return kHeight; }
 
-TitleBar::TitleBar(QWidget* window) : QWidget(window), cmdClose_(new QPushButton(QStringLiteral("X"), this)) {
+TitleBar::TitleBar(QWidget* window)
+    : QWidget(window), lblTitle_(new QLabel(window->windowTitle(), this)), cmdClose_(new QPushButton(QStringLiteral("X"), this)) {
     setObjectName("titleBar");
-    setAccessibleName(window->windowTitle());
     setFont(classic::SansSerifFont(8, classic::FontStyle::Bold));
+    setAutoFillBackground(true);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, QColor(kCaptionColor));
+    colors.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colors);
+    lblTitle_->setObjectName("lblTitle");
+    lblTitle_->setIndent(kTextIndent);
+    lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     cmdClose_->setObjectName("cmdClose");
     cmdClose_->setAccessibleName(tr("Close"));
     cmdClose_->setFocusPolicy(Qt::NoFocus);  // the window's tab order stays its own
-    cmdClose_->setFont(font());
+    cmdClose_->setPalette(QApplication::palette(cmdClose_));  // a button's face, not the bar's
     connect(cmdClose_, &QPushButton::clicked, this, &TitleBar::cmdClose_Click);
     window->installEventFilter(this);
     setGeometry(0, 0, window->width(), kHeight);
@@ -67,8 +75,7 @@ TitleBar::TitleBar(QWidget* window) : QWidget(window), cmdClose_(new QPushButton
 
 bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowTitleChange) {
-        setAccessibleName(window()->windowTitle());
-        update();
+        lblTitle_->setText(window()->windowTitle());
     } else if (event->type() == QEvent::Resize) {
         resize(window()->width(), kHeight);
     }
@@ -85,19 +92,11 @@ void TitleBar::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void TitleBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(kCaptionColor));
-    painter.setPen(Qt::white);
-    const QRect text = rect().adjusted(kTextIndent, 0, -(cmdClose_->width() + kTextIndent), 0);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, text.width()));
-}
-
 void TitleBar::resizeEvent(QResizeEvent*) {
     const int side = height() - 2 * kButtonMargin;
     const int buttonWidth = side + 2;  // classic caption buttons are a little wider than tall
     cmdClose_->setGeometry(width() - kButtonMargin - buttonWidth, kButtonMargin, buttonWidth, side);
+    lblTitle_->setGeometry(0, 0, cmdClose_->x(), height());
 }
 
 void TitleBar::cmdClose_Click() {

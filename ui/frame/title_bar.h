@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QCoreApplication;
+class QLabel;
 class QPushButton;
 
 namespace huemint::ui {
@@ -25,12 +26,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void cmdClose_Click();
 
+    QLabel* lblTitle_;
     QPushButton* cmdClose_;
 };
 
