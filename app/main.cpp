@@ -2,13 +2,14 @@
 #include "app/command_line.h"
 #include "app/pick_command.h"
 #include "app/toolkit_start.h"
-#include "app/without_gl.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/console.h"
 #include "platform/message_boxes.h"
 #include "platform/screen_capture.h"
 #include "platform/services.h"
+#include "platform/without_gl.h"
+#include "ui/frame/title_bar.h"
 #include "ui/main/frm_convert.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@
 
 namespace {
 
-int OpenMainWindow() {
+int OpenMainWindow(QApplication& application) {
     huemint::platform::QtMessageBoxes messageBoxes(QString::fromLatin1(huemint::app::Title));
     huemint::platform::QtClipboard clipboard;
     huemint::platform::SystemRegistry registry;
@@ -31,7 +32,10 @@ int OpenMainWindow() {
     huemint::ui::frmConvert mainWindow(services);
     builtInImageFormats.reset();  // before any window is shown
     {
-        const huemint::app::WithoutGl withoutGl;  // Qt chooses as the first window shows
+        const huemint::platform::WithoutGl withoutGl;  // Qt chooses as the first window shows
+        if (withoutGl.WindowsNeedOwnFrames()) {
+            new huemint::ui::OwnFrames(&application);
+        }
         mainWindow.show();
     }
     const int exitCode = QApplication::exec();
@@ -57,5 +61,5 @@ int main(int argc, char* argv[]) {
     if (pick != nullptr) {
         return huemint::app::PickColorAlone(*pick->form, huemint::app::ProgramName(argc, argv).toStdString());
     }
-    return OpenMainWindow();
+    return OpenMainWindow(*application);
 }

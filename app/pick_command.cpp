@@ -1,6 +1,6 @@
 #include "app/pick_command.h"
 
-#include "app/without_gl.h"
+#include "platform/without_gl.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/color_portal.h"
@@ -77,7 +77,7 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
         end(kCannotPick);
     };
     {
-        const WithoutGl withoutGl;  // as for the main window: Qt chooses as the first window shows
+        const platform::WithoutGl withoutGl;  // as for the main window: Qt chooses as the first window shows
         OpenPicker(context, picked, [&] { end(kPickCancelled); }, unavailable);
     }
     QApplication::exec();

@@ -1,6 +1,7 @@
 #include "app/toolkit_start.h"
 
 #include "app/command_line.h"
+#include "platform/without_gtk.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,11 @@ std::unique_ptr<QApplication> StartToolkit(int& argc, char* argv[], int noWindow
     programName = ProgramName(argc, argv);
     noWindowExitStatus = noWindowStatus;
     previousHandler = qInstallMessageHandler(HoldOrEnd);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        const platform::WithoutGtk withoutGtk(argc, argv);
+        application = std::make_unique<QApplication>(argc, argv);
+    }
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());

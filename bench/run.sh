@@ -2,7 +2,8 @@
 # Start-up time and memory of Huemint, of a bare Qt window built in the same tree and of
 # the colour pickers a user might choose instead that are installed, on a private virtual
 # X display without a window manager; of the same natively in a private headless Sway,
-# where Huemint also runs with Qt's EGL buffer integration to show what it costs; the time of a conversion click and that of the screen picker's
+# where Huemint also runs with Qt's EGL buffer integration to show what it costs, and in
+# a private headless mutter (GNOME); the time of a conversion click and that of the screen picker's
 # magnifier following the pointer. Prints the figures and writes them to
 # bench/results.md. How it measures: bench/README.md.
 #
@@ -54,7 +55,10 @@ build="$HUEMINT_ROOT/build/bench"
 # the frozen screen on Sway, against the main window's.
 qt_programs=(--program Huemint "$build/app/huemint" --program "Huemint --pick" "$build/app/huemint --pick"
              --program "Bare Qt window" "$build/bench/huemint-bench-floor")
-programs=("${qt_programs[@]}")
+# Both again as on GNOME, where Qt would load its GTK theme (qt6-gtk-platformtheme).
+gnome_programs=(--program "Huemint, GNOME" "env XDG_CURRENT_DESKTOP=GNOME $build/app/huemint"
+                --program "Bare Qt window, GNOME" "env XDG_CURRENT_DESKTOP=GNOME $build/bench/huemint-bench-floor")
+programs=("${qt_programs[@]}" "${gnome_programs[@]}")
 # On Wayland, Huemint once more as it ran before it left Qt's EGL integration out.
 wayland_programs=("${qt_programs[@]:0:6}"
                   --program "Huemint with EGL" "env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl $build/app/huemint"
@@ -123,6 +127,23 @@ wayland_table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scrat
                     dbus-run-session -- sh -c 'exec "$@" >&3 2>&4 3>&- 4>&-' sh \
                     "$build/bench/huemint-bench-startup" --sway --runs "$runs" "${wayland_programs[@]}" \
                     3>&1 4>&2 >/dev/null 2>&1)
+# Natively on GNOME's compositor, which draws no frames and tells no other client about
+# windows: the first buffer each program commits, from its own Wayland log.
+mutter_table="(mutter is not installed)"
+if command -v mutter >/dev/null; then
+    mutter_dir=$(mktemp -d)
+    mutter_table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$mutter_dir" LANG=C.UTF-8 \
+                       XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-bench \
+                       dbus-run-session -- sh -c '
+        mutter --headless --virtual-monitor 1280x1024 --wayland-display=wayland-bench --no-x11 >/dev/null 2>&1 &
+        mutter=$!
+        for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-bench" ] && break; sleep 0.1; done
+        "$@" >&3 2>&4 3>&- 4>&-
+        kill $mutter' sh \
+                       "$build/bench/huemint-bench-startup" --wayland-debug --runs "$runs" "${wayland_programs[@]:0:9}" \
+                       3>&1 4>&2 >/dev/null 2>&1)
+    rm -rf "$mutter_dir"
+fi
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 clicks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
              "$build/bench/huemint-bench-click" --clicks 1000)
@@ -163,6 +184,17 @@ $wayland_table
   which it does with the first buffer the program commits. "Huemint with EGL" is Huemint
   with \`QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl\`, as it started before it
   left Qt's EGL integration out.
+
+## Natively on GNOME's compositor
+
+$mutter_table
+
+- In the same command: medians of $runs runs of each program, in turns after a warm-up
+  round, natively in a headless $(mutter --version 2>/dev/null | head -1) at 1280 × 1024
+  (\`mutter --headless\`, no XWayland) with \`XDG_CURRENT_DESKTOP=GNOME\` and a session bus;
+  first paint is the program's first buffer committed to a surface, from its own log of
+  Wayland requests (\`WAYLAND_DEBUG=client\`, which every program pays alike). mutter draws
+  no frames: Huemint draws its own title bars, Qt's bare window its frame through EGL.
 
 ## Conversion click
 

@@ -1,7 +1,9 @@
-// huemint-bench-startup [--sway] [--runs N] [--warm-up N] [--idle-ms MS] --program LABEL COMMAND...
+// huemint-bench-startup [--sway|--wayland-debug] [--runs N] [--warm-up N] [--idle-ms MS]
+//                       --program LABEL COMMAND...
 //
 // Starts each program on the X display named by DISPLAY (with --sway: natively in the Sway
-// session named by SWAYSOCK and WAYLAND_DISPLAY), one after the other, round after round,
+// session named by SWAYSOCK and WAYLAND_DISPLAY; with --wayland-debug: natively in the
+// session of WAYLAND_DISPLAY, such as mutter's), one after the other, round after round,
 // and prints a Markdown table of the medians; ratios divide by the first program's.
 // COMMAND is split at blanks. The warm-up rounds, not counted, fill the file caches.
 // Progress goes to standard error.
@@ -10,6 +12,7 @@
 #include "bench/startup/report.h"
 #include "bench/startup/started_program.h"
 #include "bench/startup/sway_probe.h"
+#include "bench/startup/wayland_debug_probe.h"
 
 #include <cstdio>
 #include <iostream>
@@ -24,6 +27,7 @@ using namespace huemint::bench;
 
 struct Options {
     bool sway = false;
+    bool waylandDebug = false;
     int runs = 5;
     int warmUpRounds = 1;
     std::chrono::milliseconds idle{1000};
@@ -43,8 +47,8 @@ Options ParseOptions(int argc, char* argv[]) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (option == "--sway") {
-            options.sway = true;
+        if (option == "--sway" || option == "--wayland-debug") {
+            (option == "--sway" ? options.sway : options.waylandDebug) = true;
             continue;
         }
         const int needed = option == "--program" ? 2 : 1;
@@ -94,9 +98,14 @@ int main(int argc, char* argv[]) {
     try {
         Options options = ParseOptions(argc, argv);
         KeepOrphans();
-        const std::unique_ptr<FirstPaintProbe> probe =
-            options.sway ? std::unique_ptr<FirstPaintProbe>(std::make_unique<SwayProbe>())
-                         : std::make_unique<StartupProbe>();
+        std::unique_ptr<FirstPaintProbe> probe;
+        if (options.sway) {
+            probe = std::make_unique<SwayProbe>();
+        } else if (options.waylandDebug) {
+            probe = std::make_unique<WaylandDebugProbe>();
+        } else {
+            probe = std::make_unique<StartupProbe>();
+        }
         const int rounds = options.warmUpRounds + options.runs;
         const std::size_t count = options.programs.size();
         for (int round = 0; round < rounds; ++round) {

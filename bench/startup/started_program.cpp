@@ -38,7 +38,7 @@ void EndOrphans() {
 
 }  // namespace
 
-StartedProgram::StartedProgram(const std::vector<std::string>& command) {
+StartedProgram::StartedProgram(const std::vector<std::string>& command, int errorOutput) {
     std::vector<char*> argv;
     for (const std::string& argument : command) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -48,7 +48,7 @@ StartedProgram::StartedProgram(const std::vector<std::string>& command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errorOutput >= 0 ? errorOutput : STDOUT_FILENO, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);

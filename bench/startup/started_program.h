@@ -1,5 +1,6 @@
 #pragma once
-// One run of a measured program, in a process group of its own, its output discarded.
+// One run of a measured program, in a process group of its own, its output discarded or
+// its standard error passed to the measurer.
 
 #include <string>
 #include <string_view>
@@ -10,9 +11,10 @@ namespace huemint::bench {
 
 class StartedProgram {
 public:
-    // Starts `command` (a program looked up on PATH, then its arguments); throws
-    // std::runtime_error when it cannot be started.
-    explicit StartedProgram(const std::vector<std::string>& command);
+    // Starts `command` (a program looked up on PATH, then its arguments), its standard
+    // error going to `errorOutput` where one is given; throws std::runtime_error when it
+    // cannot be started.
+    explicit StartedProgram(const std::vector<std::string>& command, int errorOutput = -1);
     // Ends the program and whatever it left behind (see KeepOrphans).
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;

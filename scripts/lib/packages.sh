@@ -30,4 +30,4 @@ WINE_PACKAGES=(wine wine64 fonts-wine python3-fonttools xvfb xclip xdotool image
 
 # The start-up benchmark: a virtual X display, a session bus and the client library of
 # the X DAMAGE extension; a headless Sway and Qt's Wayland platform for the native runs.
-BENCH_PACKAGES=(xvfb xauth dbus-daemon libxcb-damage0-dev sway qt6-wayland)
+BENCH_PACKAGES=(xvfb xauth dbus-daemon libxcb-damage0-dev sway qt6-wayland mutter qt6-gtk-platformtheme)

@@ -79,6 +79,12 @@ QString Accessibility::Name(const Node& node) {
                                        : reply.arguments().front().value<QDBusVariant>().variant().toString();
 }
 
+QString Accessibility::RoleName(const Node& node) {
+    const QDBusMessage reply =
+        Call(*Bus(), node.service, node.path.path(), QLatin1String(kAccessible), QStringLiteral("GetRoleName"));
+    return reply.arguments().isEmpty() ? QString() : reply.arguments().front().toString();
+}
+
 bool Accessibility::HasState(const Node& node, int state) {
     const QDBusMessage reply =
         Call(*Bus(), node.service, node.path.path(), QLatin1String(kAccessible), QStringLiteral("GetState"));
@@ -122,25 +128,59 @@ bool Accessibility::IsActive(qint64 pid, const QString& title) {
     return window && Name(*window) == title;
 }
 
-bool Accessibility::Press(qint64 pid, const QString& caption) {
-    const std::optional<Node> window = ActiveWindow(pid);
-    if (!window) {
-        return false;
-    }
-    std::vector<Node> unseen{*window};
+std::optional<Accessibility::Node> Accessibility::Find(const Node& window, const QString& name, const QString& role) {
+    std::vector<Node> unseen = Children(window);
     while (!unseen.empty()) {
         const Node node = unseen.back();
         unseen.pop_back();
-        if (Name(node) == caption) {
-            const QDBusMessage reply = Call(*Bus(), node.service, node.path.path(), QStringLiteral("org.a11y.atspi.Action"),
-                                            QStringLiteral("DoAction"), {0});
-            return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
-                   reply.arguments().front().toBool();
+        if (Name(node) == name && (role.isEmpty() || RoleName(node) == role)) {
+            return node;
         }
         const std::vector<Node> children = Children(node);
         unseen.insert(unseen.end(), children.begin(), children.end());
     }
-    return false;
+    return std::nullopt;
+}
+
+bool Accessibility::Press(qint64 pid, const QString& caption) {
+    const std::optional<Node> window = ActiveWindow(pid);
+    const std::optional<Node> button = window ? Find(*window, caption) : std::nullopt;
+    if (!button) {
+        return false;
+    }
+    const QDBusMessage reply = Call(*Bus(), button->service, button->path.path(), QStringLiteral("org.a11y.atspi.Action"),
+                                    QStringLiteral("DoAction"), {0});
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().front().toBool();
+}
+
+bool Accessibility::ShowsLabel(qint64 pid, const QString& text) {
+    const std::optional<Node> window = ActiveWindow(pid);
+    return window && Find(*window, text, QStringLiteral("label"));
+}
+
+std::optional<QSize> Accessibility::ActiveWindowSize(qint64 pid) {
+    const std::optional<Node> window = ActiveWindow(pid);
+    if (!window) {
+        return std::nullopt;
+    }
+    // Relative to the window: on Wayland no client knows where its window is.
+    constexpr uint kWindowCoordinates = 1;
+    const QDBusMessage reply = Call(*Bus(), window->service, window->path.path(),
+                                    QStringLiteral("org.a11y.atspi.Component"), QStringLiteral("GetExtents"),
+                                    {kWindowCoordinates});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    const QDBusArgument extents = reply.arguments().front().value<QDBusArgument>();
+    extents.beginStructure();
+    extents >> x >> y >> width >> height;
+    extents.endStructure();
+    return QSize(width, height);
 }
 
 }  // namespace huemint::test

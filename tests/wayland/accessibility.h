@@ -5,6 +5,7 @@
 
 #include <QDBusConnection>
 #include <QDBusObjectPath>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -25,6 +26,10 @@ public:
     // Performs the first action (a click) of the push button with the caption in the
     // process's active window.
     bool Press(qint64 pid, const QString& caption);
+    // Whether the process's active window holds a label with the text.
+    bool ShowsLabel(qint64 pid, const QString& text);
+    // The size of the process's active window, in logical pixels.
+    std::optional<QSize> ActiveWindowSize(qint64 pid);
 
 private:
     struct Node {
@@ -34,8 +39,11 @@ private:
     // The accessibility bus, which its launcher starts on the first ask.
     QDBusConnection* Bus();
     std::optional<Node> ActiveWindow(qint64 pid);
+    // The first of the window's descendants with the name, and the role where one is given.
+    std::optional<Node> Find(const Node& window, const QString& name, const QString& role = {});
     std::vector<Node> Children(const Node& node);
     QString Name(const Node& node);
+    QString RoleName(const Node& node);
     bool HasState(const Node& node, int state);
 
     QString sessionBus_;

@@ -358,12 +358,24 @@ MutterSession::~MutterSession() {
     Stop();
 }
 
-bool MutterSession::Keysym(uint keysym, bool pressed) {
+bool MutterSession::Notify(const QString& method, const QVariantList& arguments) {
     QDBusMessage message = QDBusMessage::createMethodCall(QLatin1String(kRemoteDesktop), remoteDesktop_,
-                                                          QLatin1String(kRemoteDesktopSession),
-                                                          QStringLiteral("NotifyKeyboardKeysym"));
-    message.setArguments({keysym, pressed});
+                                                          QLatin1String(kRemoteDesktopSession), method);
+    message.setArguments(arguments);
     return bus_->call(message).type() == QDBusMessage::ReplyMessage;
+}
+
+bool MutterSession::Keysym(uint keysym, bool pressed) {
+    return Notify(QStringLiteral("NotifyKeyboardKeysym"), {keysym, pressed});
+}
+
+bool MutterSession::MovePointer(QPoint by) {
+    return Notify(QStringLiteral("NotifyPointerMotionRelative"), {static_cast<double>(by.x()), static_cast<double>(by.y())});
+}
+
+bool MutterSession::LeftButton(bool pressed) {
+    constexpr int kLeftButton = 0x110;  // BTN_LEFT
+    return Notify(QStringLiteral("NotifyPointerButton"), {kLeftButton, pressed});
 }
 
 bool MutterSession::Type(const QString& text) {

@@ -30,6 +30,8 @@ public:
     bool WaitForFocus(qint64 pid, std::chrono::milliseconds patience = std::chrono::seconds(20)) override;
     // Through the accessibility interface: neither compositor tells where a window is.
     bool PressButton(qint64 pid, const QString& caption, QPoint at) override;
+    // The session's programs as assistive technology sees them.
+    Accessibility& Accessible() { return *accessibility_; }
 
 protected:
     // `desktop` is XDG_CURRENT_DESKTOP, as the desktop's own session sets it.
@@ -83,9 +85,14 @@ public:
     ~MutterSession() override;
     bool Type(const QString& text) override;
     bool Key(const QString& name) override;
+    // Moves the pointer by the distance, in logical pixels; the screen's edges stop it.
+    bool MovePointer(QPoint by);
+    // Presses or releases the left button.
+    bool LeftButton(bool pressed);
 
 private:
     bool Keysym(uint keysym, bool pressed);
+    bool Notify(const QString& method, const QVariantList& arguments);
     std::unique_ptr<QDBusConnection> bus_;
     QString remoteDesktop_;  // the remote desktop session's object
 };

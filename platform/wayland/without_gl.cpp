@@ -1,4 +1,4 @@
-#include "app/without_gl.h"
+#include "platform/without_gl.h"
 
 #include "platform/window_frames.h"
 
@@ -6,10 +6,11 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace huemint::app {
+namespace huemint::platform {
 namespace {
 
 constexpr char kIntegrationVariable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
+constexpr char kNoFramesVariable[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
 // No integration bears this name: Qt loads none, and its windows keep drawing into
 // shared memory, as they do with one.
 constexpr char kNoIntegration[] = "none";
@@ -33,11 +34,13 @@ void DropIntegrationWarnings(QtMsgType type, const QMessageLogContext& context, 
 
 WithoutGl::WithoutGl() {
     // Qt's Wayland platform only: "wayland-egl" is a choice of EGL.
-    if (QGuiApplication::platformName() != u"wayland" || qEnvironmentVariableIsSet(kIntegrationVariable) ||
-        !platform::CompositorDrawsWindowFrames()) {
+    if (QGuiApplication::platformName() != u"wayland" || qEnvironmentVariableIsSet(kIntegrationVariable)) {
         return;
     }
     engaged_ = true;
+    // Where the compositor draws no frames, Qt would draw them only through EGL; the program
+    // draws its own, unless the user asked Qt for none.
+    ownFrames_ = !CompositorDrawsWindowFrames() && qEnvironmentVariableIntValue(kNoFramesVariable) == 0;
     qputenv(kIntegrationVariable, kNoIntegration);
     previousHandler = qInstallMessageHandler(DropIntegrationWarnings);
 }
@@ -49,4 +52,4 @@ WithoutGl::~WithoutGl() {
     }
 }
 
-}  // namespace huemint::app
+}  // namespace huemint::platform
