@@ -22,8 +22,11 @@ std::optional<Rgb> ReadCssColor(std::u16string_view text);
 
 inline constexpr std::string_view PasteColorTitle = "Paste Color";
 
+// Where the text that was read came from, which the message names.
+enum class ColorSource { Clipboard, Entry };
+
 // The lines for a text that is not a colour: the text, made printable and cut short,
 // and the forms Huemint reads.
-std::u16string NotAColorMessage(std::u16string_view text);
+std::u16string NotAColorMessage(std::u16string_view text, ColorSource source = ColorSource::Clipboard);
 
 }  // namespace huemint::color
