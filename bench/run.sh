@@ -3,7 +3,7 @@
 # the colour pickers a user might choose instead that are installed, on a private virtual
 # X display without a window manager; of the same natively in a private headless Sway,
 # where Huemint also runs with Qt's EGL buffer integration to show what it costs; the time of a conversion click and that of the screen picker's
-# magnifier following the pointer. Prints the figures and writes them to
+# magnifier following the pointer, and Check Contrast's update. Prints the figures and writes them to
 # bench/results.md. How it measures: bench/README.md.
 #
 # Usage: bash bench/run.sh [--install-peers] [--runs N]
@@ -47,7 +47,7 @@ if [ "$install_peers" = yes ]; then
     ensure_packages "${PEERS[@]%%:*}" "${wayland_needs[@]}"
 fi
 build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
-    huemint-bench-pick huemint-bench-menu
+    huemint-bench-pick huemint-bench-menu huemint-bench-contrast
 build="$HUEMINT_ROOT/build/bench"
 
 qt_programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
@@ -127,6 +127,8 @@ picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY="
             "$build/bench/huemint-bench-pick" --moves 1000)
 menus=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
             "$build/bench/huemint-bench-menu" --opens 200)
+contrast=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+               "$build/bench/huemint-bench-contrast" --changes 1000)
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 peers=$(IFS=,; echo "${versions[*]:-none installed}" | sed 's/,/, /g')
@@ -181,5 +183,14 @@ click on Copy As, on the same Xvfb (\`huemint-bench-menu --opens 200\`, in the s
 command); between opens the menus are closed and unmapped by the server:
 
 $(sed 's/^/- /' <<<"$menus")
+
+## Check Contrast
+
+A full update after a colour changes: the ratio, the five levels and both nearest
+passing text colours, in the rules alone (CPU time) and in the window opened with F6 on
+Qt's offscreen platform, from Enter in the Text box to the end of the repaint
+(\`huemint-bench-contrast --changes 1000\`, in the same command); the goal is under 1 ms:
+
+$(sed 's/^/- /' <<<"$contrast")
 END
 cat "$results"
