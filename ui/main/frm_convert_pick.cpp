@@ -1,7 +1,7 @@
 // Picking a colour from the screen into the main window: F3 or the swatch's context menu
-// (frm_convert_swatch_menu.cpp); and for Check Contrast's colours. Where the screen can be read, the magnifier frmPick
-// picks; where the compositor copies the screen for us, our own picker on the frozen
-// screens; elsewhere the desktop portal.
+// (frm_convert_swatch_menu.cpp); and for Check Contrast's colours. Where the screen can
+// be read, the magnifier frmPick picks; where the compositor copies the screen for us,
+// our own picker on the frozen screens; elsewhere the desktop portal.
 // The picked colour is written as a conversion writes it.
 
 #include "ui/main/frm_convert.h"
