@@ -128,6 +128,12 @@ frmContrast::frmContrast(platform::Services& services, color::Rgb text, PickFrom
     txtText->setFocus();
 }
 
+// The boxes lose the focus as the window goes, when nothing is left to read them into.
+frmContrast::~frmContrast() {
+    txtText->disconnect(this);
+    txtBackground->disconnect(this);
+}
+
 void frmContrast::CreateControls() {
     auto* grid = new QGridLayout(this);
     lblText = MakeLabel(this, "lblText", "&Text:");

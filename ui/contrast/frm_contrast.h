@@ -27,6 +27,9 @@ public:
     using PickFromScreen = std::function<void(QObject* receiver, std::function<void(const QColor&)> apply)>;
 
     frmContrast(platform::Services& services, color::Rgb text, PickFromScreen pickFromScreen);
+    ~frmContrast() override;
+    frmContrast(const frmContrast&) = delete;
+    frmContrast& operator=(const frmContrast&) = delete;
 
     // A box's text is read at Enter and when the box is left: Enter on a text that is no
     // colour gets the reader's message, and neither changes anything then.
