@@ -3,8 +3,9 @@
 # the colour pickers a user might choose instead that are installed, on a private virtual
 # X display without a window manager; of the same natively in a private headless Sway,
 # where Huemint also runs with Qt's EGL buffer integration to show what it costs, and in
-# a private headless mutter (GNOME); the time of a conversion click and that of the screen picker's
-# magnifier following the pointer. Prints the figures and writes them to
+# a private headless mutter (GNOME); the time of a conversion click and that of the screen
+# picker's magnifier following the pointer, and Check Contrast's update. Prints the figures
+# and writes them to
 # bench/results.md. How it measures: bench/README.md.
 #
 # Usage: bash bench/run.sh [--install-peers] [--runs N]
@@ -48,7 +49,7 @@ if [ "$install_peers" = yes ]; then
     ensure_packages "${PEERS[@]%%:*}" "${wayland_needs[@]}"
 fi
 build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
-    huemint-bench-pick huemint-bench-menu huemint-bench-convert
+    huemint-bench-pick huemint-bench-menu huemint-bench-convert huemint-bench-contrast
 build="$HUEMINT_ROOT/build/bench"
 
 # `huemint --pick` right after Huemint: its picker's first paint, the magnifier on X11 and
@@ -151,6 +152,8 @@ picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY="
             "$build/bench/huemint-bench-pick" --moves 1000)
 menus=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
             "$build/bench/huemint-bench-menu" --opens 200)
+contrast=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+               "$build/bench/huemint-bench-contrast" --changes 1000)
 
 conversions=$(env -i HOME="$scratch/home" "$build/bench/huemint-bench-convert" "$build/app/huemint")
 
@@ -225,5 +228,14 @@ $(sed 's/^/- /' <<<"$menus")
 file and written to a pipe (\`huemint-bench-convert\`, in the same command):
 
 $(sed 's/^/- /' <<<"$conversions")
+
+## Check Contrast
+
+A full update after a colour changes: the ratio, the five levels and both nearest
+passing text colours, in the rules alone (CPU time) and in the window opened with F6 on
+Qt's offscreen platform, from Enter in the Text box to the end of the repaint
+(\`huemint-bench-contrast --changes 1000\`, in the same command); the goal is under 1 ms:
+
+$(sed 's/^/- /' <<<"$contrast")
 END
 cat "$results"

@@ -271,29 +271,22 @@ std::optional<Vector> Amounts(const Arguments& arguments, const Vector& percentS
     return amounts;
 }
 
-std::uint8_t ToByte(double unit) { return static_cast<std::uint8_t>(std::floor(std::clamp(unit, 0.0, 1.0) * 255 + 0.5)); }
-
-Rgb FromOklab(const Vector& oklab) {
-    const Vector srgb = MapToSrgb(oklab);
-    return {ToByte(srgb[0]), ToByte(srgb[1]), ToByte(srgb[2])};
-}
-
 // Inside sRGB as it stands, or brought into it.
 Rgb FromSrgb(const Vector& srgb) {
     if (std::all_of(srgb.begin(), srgb.end(), [](double c) { return c >= 0 && c <= 1; })) {
-        return {ToByte(srgb[0]), ToByte(srgb[1]), ToByte(srgb[2])};
+        return {EncodedToByte(srgb[0]), EncodedToByte(srgb[1]), EncodedToByte(srgb[2])};
     }
     const Vector linear = {SrgbToLinear(srgb[0]), SrgbToLinear(srgb[1]), SrgbToLinear(srgb[2])};
-    return FromOklab(XyzToOklab(LinearSrgbToXyz(linear)));
+    return MapToRgb(XyzToOklab(LinearSrgbToXyz(linear)));
 }
 
 Rgb FromXyz(const Vector& xyz) {
     const Vector linear = XyzToLinearSrgb(xyz);
     const Vector srgb = {LinearToSrgb(linear[0]), LinearToSrgb(linear[1]), LinearToSrgb(linear[2])};
     if (std::all_of(srgb.begin(), srgb.end(), [](double c) { return c >= 0 && c <= 1; })) {
-        return {ToByte(srgb[0]), ToByte(srgb[1]), ToByte(srgb[2])};
+        return {EncodedToByte(srgb[0]), EncodedToByte(srgb[1]), EncodedToByte(srgb[2])};
     }
-    return FromOklab(XyzToOklab(xyz));
+    return MapToRgb(XyzToOklab(xyz));
 }
 
 std::optional<Rgb> Rgb255(const Arguments& arguments) {
@@ -349,7 +342,7 @@ std::optional<Rgb> LabLike(const Arguments& arguments, bool ok, bool polar) {
         lab[1] = std::max(lab[1], 0.0);
         lab = PolarToCartesian(lab);
     }
-    return ok ? FromOklab(lab) : FromXyz(LabToXyz(lab));
+    return ok ? MapToRgb(lab) : FromXyz(LabToXyz(lab));
 }
 
 struct PredefinedSpace {
@@ -493,9 +486,16 @@ std::u16string ShownText(std::u16string_view text) {
     return shown;
 }
 
-std::u16string NotAColorMessage(std::u16string_view text) {
-    std::u16string message = text.empty() ? std::u16string(u"The clipboard holds no text.")
-                                          : u"The clipboard holds no color that Huemint can read:\r\n" + ShownText(text);
+std::u16string NotAColorMessage(std::u16string_view text, ColorSource source) {
+    const bool clipboard = source == ColorSource::Clipboard;
+    std::u16string message;
+    if (text.empty()) {
+        message = clipboard ? u"The clipboard holds no text." : u"The box holds no text.";
+    } else {
+        message = clipboard ? u"The clipboard holds no color that Huemint can read:\r\n"
+                            : u"This is no color that Huemint can read:\r\n";
+        message.append(ShownText(text));
+    }
     message.append(u"\r\n\r\n");
     message.append(ReadableForms);
     return message;

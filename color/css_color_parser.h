@@ -31,8 +31,11 @@ inline constexpr std::u16string_view ReadableForms =
 // cut short after 40 characters.
 std::u16string ShownText(std::u16string_view text);
 
+// Where the text that was read came from, which the message names.
+enum class ColorSource { Clipboard, Entry };
+
 // The lines for a text that is not a colour: the text, made printable and cut short,
 // and the forms Huemint reads.
-std::u16string NotAColorMessage(std::u16string_view text);
+std::u16string NotAColorMessage(std::u16string_view text, ColorSource source = ColorSource::Clipboard);
 
 }  // namespace huemint::color

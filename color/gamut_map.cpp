@@ -76,4 +76,13 @@ Vector MapToSrgb(const Vector& oklab) {
     return Encoded(clipped);
 }
 
+std::uint8_t EncodedToByte(double encoded) {
+    return static_cast<std::uint8_t>(std::floor(std::clamp(encoded, 0.0, 1.0) * 255 + 0.5));
+}
+
+Rgb MapToRgb(const Vector& oklab) {
+    const Vector srgb = MapToSrgb(oklab);
+    return {EncodedToByte(srgb[0]), EncodedToByte(srgb[1]), EncodedToByte(srgb[2])};
+}
+
 }  // namespace huemint::color

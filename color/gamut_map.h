@@ -4,11 +4,20 @@
 // it by less than a just-noticeable difference.
 
 #include "color/color_spaces.h"
+#include "color/hex_color.h"
+
+#include <cstdint>
 
 namespace huemint::color {
 
 // `oklab` is any colour in OKLab; the result is gamma-encoded sRGB, each component
 // within 0..1.
 Vector MapToSrgb(const Vector& oklab);
+
+// A gamma-encoded component as a byte: limited to 0..1, then the nearest of 0..255, ties up.
+std::uint8_t EncodedToByte(double encoded);
+
+// MapToSrgb, each component made a byte so: the colour Paste Color reads for `oklab`.
+Rgb MapToRgb(const Vector& oklab);
 
 }  // namespace huemint::color

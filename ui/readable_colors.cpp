@@ -1,6 +1,7 @@
 #include "ui/readable_colors.h"
 
 #include "color/contrast.h"
+#include "ui/color_reading.h"
 #include "ui/classic/button_faces.h"
 #include "ui/classic/graphics.h"
 #include "ui/classic/system_colors.h"
@@ -12,18 +13,13 @@ namespace {
 
 using classic::ColorFromValue;
 
-color::Rgb ToRgb(const QColor& color) {
-    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-            static_cast<std::uint8_t>(color.blue())};
-}
-
 QColor Readable(std::uint32_t specified, const QList<QColor>& backgrounds, double minimum) {
     std::vector<color::Rgb> behind;
     for (const QColor& background : backgrounds) {
         behind.push_back(ToRgb(background));
     }
     const color::Rgb chosen = color::ReadableColor(ToRgb(ColorFromValue(specified)), behind, minimum);
-    return {chosen.red, chosen.green, chosen.blue};
+    return ToQColor(chosen);
 }
 
 void ApplyColors(QWidget* control, std::uint32_t text, std::uint32_t background) {

@@ -55,12 +55,14 @@ double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QString& expectedFi
     if (!Spin([&menu] { return (menu = ActivePopup()) != nullptr && Shown(menu); })) {
         return -1;
     }
-    QAction* copyAs = menu->actions().last();
-    QMenu* submenu = copyAs->menu();
+    const QList<QAction*> items = menu->actions();
+    const auto copyAs = std::find_if(items.begin(), items.end(),
+                                     [](const QAction* item) { return item->text() == QStringLiteral("Copy As"); });
+    QMenu* submenu = copyAs != items.end() ? (*copyAs)->menu() : nullptr;
     if (submenu == nullptr) {
         return -1;
     }
-    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(copyAs).center());
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(*copyAs).center());
     if (!Spin([submenu] { return Shown(submenu); })) {
         return -1;
     }

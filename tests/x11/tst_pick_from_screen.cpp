@@ -203,7 +203,7 @@ private slots:
     }
 
     // The swatch's context menu has Pick From Screen below the text box's own items,
-    // then Paste Color and Copy As.
+    // then Paste Color, Copy As and Check Contrast.
     void swatchContextMenuStartsAPick() {
         QLineEdit* swatch = Box("txtColor");
         const QPoint onSwatch = swatch->mapToGlobal(swatch->rect().center()) * Ratio();
@@ -212,11 +212,13 @@ private slots:
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         const QList<QAction*> actions = menu->actions();
-        QVERIFY(actions.size() > 3);
-        QAction* pick = actions[actions.size() - 3];
+        const qsizetype at = actions.indexOf(window_->findChild<QAction*>(QStringLiteral("mnuPickFromScreen")));
+        QVERIFY(at > 0 && at + 3 < actions.size());
+        QAction* pick = actions[at];
         QCOMPARE(pick->text(), QStringLiteral("Pick From Screen"));
-        QCOMPARE(actions[actions.size() - 2]->text(), QStringLiteral("Paste Color"));
-        QCOMPARE(actions.last()->text(), QStringLiteral("Copy As"));
+        QCOMPARE(actions[at + 1]->text(), QStringLiteral("Paste Color"));
+        QCOMPARE(actions[at + 2]->text(), QStringLiteral("Copy As"));
+        QCOMPARE(actions[at + 3]->text(), QStringLiteral("Check Contrast..."));
         QTRY_VERIFY(menu->isVisible() && !menu->actionGeometry(pick).isEmpty());
         const QPoint onItem = menu->mapToGlobal(menu->actionGeometry(pick).center()) * Ratio();
         QVERIFY(client_.MovePointer(onItem.x(), onItem.y()));
@@ -228,7 +230,8 @@ private slots:
     }
 
     // The Menu key, which the toolkit turns into a context menu on X11, in the swatch once
-    // clicked into: Up reaches Copy As, Right opens it at its first form, Enter copies.
+    // clicked into: Up reaches Copy As from the bottom, Right opens it at its first form,
+    // Enter copies.
     void menuKeyOpensCopyAs_data() {
         QTest::addColumn<int>("downs");
         QTest::addColumn<QByteArray>("copied");
@@ -248,7 +251,15 @@ private slots:
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         QTRY_VERIFY(menu->isVisible());
-        QVERIFY(client_.PressKey(kUp));
+        // Up from the top wraps to the items below Copy As, then reaches it.
+        for (int up = 0; up < menu->actions().size(); ++up) {
+            QVERIFY(client_.PressKey(kUp));
+            if (QTest::qWaitFor([menu] { return menu->activeAction() &&
+                                                menu->activeAction()->text() == QStringLiteral("Copy As"); },
+                                200)) {
+                break;
+            }
+        }
         QTRY_VERIFY(menu->activeAction() && menu->activeAction()->text() == QStringLiteral("Copy As"));
         QMenu* copyAs = menu->activeAction()->menu();
         QVERIFY(client_.PressKey(kRight));

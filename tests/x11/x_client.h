@@ -24,6 +24,8 @@ constexpr xcb_keysym_t kRight = 0xFF53;
 constexpr xcb_keysym_t kDown = 0xFF54;
 constexpr xcb_keysym_t kMenu = 0xFF67;
 constexpr xcb_keysym_t kF3 = 0xFFC0;
+constexpr xcb_keysym_t kF6 = 0xFFC3;
+constexpr xcb_keysym_t kSpace = 0x0020;
 constexpr xcb_keysym_t kShift = 0xFFE1;
 constexpr xcb_keysym_t kControl = 0xFFE3;
 }  // namespace keysym

@@ -57,6 +57,7 @@ frmConvert::frmConvert(platform::Services& services)
     CreatePicking();
     CreatePasting();
     CreateSwatchMenu();
+    CreateContrastCheck();
     new classic::DialogButtons(this, cmdClip, cmdClip);
 
     for (QLineEdit* box : {txtRgbRed, txtRgbGreen, txtRgbBlue}) {

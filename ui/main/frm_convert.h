@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QColor;
@@ -30,6 +31,7 @@ namespace huemint::ui {
 
 class frmAbout;
 class frmColor;
+class frmContrast;
 class frmHow;
 class FrozenPick;
 class frmPick;
@@ -58,6 +60,12 @@ public:
     void txtColor_ContextMenu(const QPoint& position);
     // Copy As in the swatch's context menu: `text` is the item's own.
     void mnuCopyAs_Click(const QString& text);
+    // Check Contrast for the swatch's colour: F6, or the swatch's context menu.
+    void mnuCheckContrast_Click();
+
+    // Picks a colour off the screen as F3 does, handing it to `apply` while `receiver`
+    // lives; nothing while a pick is under way.
+    void PickFromScreen(QObject* receiver, std::function<void(const QColor&)> apply);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +76,7 @@ private:
     void CreatePicking();
     void CreatePasting();
     void CreateSwatchMenu();
+    void CreateContrastCheck();
     void BuildSwatchMenu();
     void Form_Load();
 
@@ -78,6 +87,7 @@ private:
     void CopyHexColor(const QString& hex);  // as To HEX does, with its message when refused
     void DescribeSwatch();
     void ApplyPickedColor(const QColor& color);  // a picked colour, or a pasted one
+    void DeliverPickedColor(const QColor& color);
 
     platform::Services& services_;
     classic::PersistentCanvas* client_ = nullptr;  // the client area, below the menu bar
@@ -87,6 +97,9 @@ private:
     QPointer<frmPick> pickWindow_;
     QPointer<FrozenPick> frozenPick_;
     platform::ColorPortal* portal_ = nullptr;  // made at the first pick where the screen cannot be read
+    QPointer<QObject> pickReceiver_;             // the window the pick under way is for
+    std::function<void(const QColor&)> pickApply_;
+    QPointer<frmContrast> contrastWindow_;
 
     QLabel* lblRGB = nullptr;
     QLabel* Label1 = nullptr;
@@ -119,6 +132,7 @@ private:
     QAction* mnuPasteColor = nullptr;      // in the swatch's context menu only, and Ctrl+Shift+V
     QMenu* mnuSwatch = nullptr;            // the swatch's context menu, made at its first open
     QMenu* mnuCopyAs = nullptr;
+    QAction* mnuCheckContrast = nullptr;   // in the swatch's context menu only, and F6
 };
 
 }  // namespace huemint::ui

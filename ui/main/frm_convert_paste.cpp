@@ -4,9 +4,7 @@
 
 #include "ui/main/frm_convert.h"
 
-#include "color/css_color_parser.h"
-#include "color/hex_color.h"
-#include "ui/text.h"
+#include "ui/color_reading.h"
 
 #include <QAction>
 #include <QColor>
@@ -23,14 +21,9 @@ void frmConvert::CreatePasting() {
 }
 
 void frmConvert::mnuPasteColor_Click() {
-    const QString text = services_.clipboard.Text();
-    const std::optional<color::Rgb> rgb = color::ReadCssColor(ui::ToU16(text));
-    if (!rgb) {
-        services_.messageBoxes.Show(QString::fromStdU16String(color::NotAColorMessage(ui::ToU16(text))),
-                                    ui::ToQString(color::PasteColorTitle));
-        return;
+    if (const std::optional<color::Rgb> rgb = ReadPastedColor(services_)) {
+        ApplyPickedColor(ToQColor(*rgb));
     }
-    ApplyPickedColor(QColor(rgb->red, rgb->green, rgb->blue));
 }
 
 }  // namespace huemint::ui

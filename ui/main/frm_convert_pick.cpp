@@ -1,7 +1,7 @@
 // Picking a colour from the screen into the main window: F3 or the swatch's context menu
-// (frm_convert_swatch_menu.cpp). Where the screen can be read, the magnifier frmPick
-// picks; where the compositor copies the screen for us, our own picker on the frozen
-// screens; elsewhere the desktop portal.
+// (frm_convert_swatch_menu.cpp); and for Check Contrast's colours. Where the screen can
+// be read, the magnifier frmPick picks; where the compositor copies the screen for us,
+// our own picker on the frozen screens; elsewhere the desktop portal.
 // The picked colour is written as a conversion writes it.
 
 #include "ui/main/frm_convert.h"
@@ -36,26 +36,39 @@ void frmConvert::CreatePicking() {
 }
 
 void frmConvert::mnuPickFromScreen_Click() {
+    PickFromScreen(this, [this](const QColor& color) { ApplyPickedColor(color); });
+}
+
+void frmConvert::PickFromScreen(QObject* receiver, std::function<void(const QColor&)> apply) {
     if (pickWindow_ || frozenPick_) {
         return;
     }
+    pickReceiver_ = receiver;
+    pickApply_ = std::move(apply);
     if (platform::CanReadScreen()) {
         pickWindow_ = new frmPick(this);
-        connect(pickWindow_, &frmPick::Picked, this, &frmConvert::ApplyPickedColor);
+        connect(pickWindow_, &frmPick::Picked, this, &frmConvert::DeliverPickedColor);
         return;
     }
     if (platform::FrozenScreens frozen = platform::CaptureScreens(); !frozen.empty()) {
         frozenPick_ = new FrozenPick(std::move(frozen), this);
-        connect(frozenPick_, &FrozenPick::Picked, this, &frmConvert::ApplyPickedColor);
+        connect(frozenPick_, &FrozenPick::Picked, this, &frmConvert::DeliverPickedColor);
         return;
     }
     if (portal_ == nullptr) {
         portal_ = new platform::ColorPortal(this);
-        connect(portal_, &platform::ColorPortal::Picked, this, &frmConvert::ApplyPickedColor);
+        connect(portal_, &platform::ColorPortal::Picked, this, &frmConvert::DeliverPickedColor);
         connect(portal_, &platform::ColorPortal::Unavailable, this,
                 [this] { services_.messageBoxes.Show(kPickUnavailableMessage); });
     }
     portal_->Pick(windowHandle());
+}
+
+// To the window that asked, unless it was closed meanwhile.
+void frmConvert::DeliverPickedColor(const QColor& color) {
+    if (pickReceiver_) {
+        pickApply_(color);
+    }
 }
 
 // As To RGB writes the components and To HEX the hexadecimal text and the clipboard.

@@ -1,9 +1,10 @@
-// The swatch's context menu: the text box's own items, Pick From Screen, Paste Color and Copy As,
-// which lists the swatch's colour in the forms style sheets are written in.
+// The swatch's context menu: the text box's own items, Pick From Screen, Paste Color, Copy As,
+// which lists the swatch's colour in the forms style sheets are written in, and Check Contrast.
 
 #include "ui/main/frm_convert.h"
 
 #include "color/css_color.h"
+#include "ui/color_reading.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -68,7 +69,8 @@ void frmConvert::CreateSwatchMenu() {
     txtColor->setToolTip(
         "Pick From Screen: F3, or right-click here\n"
         "Paste Color: Ctrl+Shift+V, or right-click here\n"
-        "Copy As: right-click here, or Shift+F10 or the Menu key");
+        "Copy As: right-click here, or Shift+F10 or the Menu key\n"
+        "Check Contrast: F6, or right-click here");
     txtColor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtColor, &QLineEdit::customContextMenuRequested, this, &frmConvert::txtColor_ContextMenu);
 
@@ -100,6 +102,7 @@ void frmConvert::BuildSwatchMenu() {
         QAction* item = mnuCopyAs->addAction(QString());
         connect(item, &QAction::triggered, this, [this, item] { mnuCopyAs_Click(item->text()); });
     }
+    mnuSwatch->addAction(mnuCheckContrast);
 }
 
 // Kept from one open to the next, with its windows: making them anew, and the text box's
@@ -109,11 +112,8 @@ void frmConvert::txtColor_ContextMenu(const QPoint& position) {
         BuildSwatchMenu();
     }
     RefreshEditItems(*mnuSwatch, *txtColor);
-    const QColor swatch = txtColor->palette().color(txtColor->backgroundRole());
-    const color::Rgb rgb{static_cast<std::uint8_t>(swatch.red()), static_cast<std::uint8_t>(swatch.green()),
-                         static_cast<std::uint8_t>(swatch.blue())};
     const QList<QAction*> items = mnuCopyAs->actions();
-    const auto texts = color::CopyAsTexts(rgb);
+    const auto texts = color::CopyAsTexts(ToRgb(txtColor->palette().color(txtColor->backgroundRole())));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         items[static_cast<qsizetype>(i)]->setText(ui::ToQString(texts[i]));
     }

@@ -108,7 +108,7 @@ private slots:
     }
 
     // Shift+F10 in the swatch once clicked into, then the arrows and Enter: Up reaches
-    // the last item, Copy As, Right opens it at its first form.
+    // Copy As from the bottom, Right opens it at its first form.
     void keyboard_data() {
         QTest::addColumn<int>("item");
         QTest::newRow("first") << 0;
@@ -122,7 +122,12 @@ private slots:
         QTest::keyClick(swatch, Qt::Key_F10, Qt::ShiftModifier);
         QMenu* menu = OpenPopup();
         QVERIFY(menu);
-        QTest::keyClick(menu, Qt::Key_Up);
+        // Up from the top wraps to the items below Copy As, then reaches it.
+        for (int up = 0; up < menu->actions().size() && !(menu->activeAction() &&
+                                                          menu->activeAction()->text() == QStringLiteral("Copy As"));
+             ++up) {
+            QTest::keyClick(menu, Qt::Key_Up);
+        }
         QCOMPARE(menu->activeAction()->text(), QStringLiteral("Copy As"));
         QTest::keyClick(menu, Qt::Key_Right);
         QMenu* submenu = menu->activeAction()->menu();

@@ -1,0 +1,120 @@
+// Check Contrast in the real program's main window on a real X server: F6 through XTEST
+// opens it with the swatch's colour as the text colour, and the background's Pick button
+// picks a pixel off the screen through the main window's picker.
+
+#include "tests/x11/main_window_test.h"
+#include "tests/x11/virtual_display.h"
+#include "ui/picker/frm_pick.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace huemint;
+using namespace huemint::test::keysym;
+
+namespace {
+
+constexpr int kSkipped = 77;
+
+QString PatternHex(int x, int y) {
+    return QStringLiteral("#%1").arg(test::XClient::PatternColor(x, y), 6, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace
+
+class TestCheckContrast : public test::MainWindowTest {
+    Q_OBJECT
+
+    QTemporaryDir settings_;
+
+    QWidget* ContrastWindow() const {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QStringLiteral("frmContrast") && window->isVisible()) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+
+public:
+    explicit TestCheckContrast(test::XClient& client) : MainWindowTest(client) {}
+
+private slots:
+    // The remembered background goes to a folder of the test's own.
+    void initTestCase() {
+        QVERIFY(settings_.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+        window_.emplace(services_);
+        window_->move(0, 0);
+        QVERIFY(test::ShowActive(&*window_));
+    }
+
+    void f6OpensItWithTheSwatchColor() {
+        Box("txtHex")->setText(QStringLiteral("#336699"));
+        QTest::mouseClick(test::Control<QPushButton>(&*window_, "cmdToRGB"), Qt::LeftButton);
+        QVERIFY(client_.PressKey(kF6));
+        QWidget* contrast = nullptr;
+        QTRY_VERIFY((contrast = ContrastWindow()) != nullptr);
+        QTRY_VERIFY(contrast->isActiveWindow());
+        QCOMPARE(test::Control<QLineEdit>(contrast, "txtText")->text(), QStringLiteral("#336699"));
+        QCOMPARE(test::Control<QLineEdit>(contrast, "txtBackground")->text(), QStringLiteral("#FFFFFF"));
+        QCOMPARE(test::Control<QLabel>(contrast, "lblRatio")->text(), QStringLiteral("5.99:1"));
+    }
+
+    // The background's Pick button, pressed with Space, opens the magnifier; a click picks.
+    void pickSetsTheBackground() {
+        QWidget* contrast = ContrastWindow();
+        QVERIFY(contrast);
+        auto* pick = test::Control<QPushButton>(contrast, "cmdPickBackground");
+        pick->setFocus();
+        QVERIFY(client_.PressKey(kSpace));
+        ui::frmPick* magnifier = nullptr;
+        QTRY_VERIFY((magnifier = window_->findChild<ui::frmPick*>()) != nullptr && magnifier->isVisible());
+        constexpr int kX = 1001;
+        constexpr int kY = 701;
+        QVERIFY(client_.MovePointer(kX, kY));
+        QTRY_COMPARE(magnifier->accessibleName(), PatternHex(kX, kY));
+        QVERIFY(client_.Click(1));
+        QTRY_COMPARE(test::Control<QLineEdit>(contrast, "txtBackground")->text(), PatternHex(kX, kY));
+        QCOMPARE(test::Control<QLineEdit>(contrast, "txtText")->text(), QStringLiteral("#336699"));
+        QCOMPARE(Box("txtHex")->text(), QStringLiteral("#336699"));  // the main window keeps its colour
+        QVERIFY(recording_.messageBoxes.shown.isEmpty());
+    }
+
+    void cleanupTestCase() {
+        delete ContrastWindow();
+        window_.reset();
+    }
+};
+
+int main(int argc, char* argv[]) {
+    for (const char* tool : {"Xvfb", "xclip"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            qInfo("SKIP: %s is not installed", tool);
+            return kSkipped;
+        }
+    }
+    test::VirtualDisplay display(QStringLiteral("1280x1024x24"));
+    if (!display.IsRunning()) {
+        qWarning("the virtual display did not start");
+        return 1;
+    }
+    test::XClient client;
+    if (!client.IsConnected() || !client.PaintPattern()) {
+        qWarning("the screen could not be painted");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    TestCheckContrast test(client);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_check_contrast.moc"

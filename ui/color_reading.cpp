@@ -1,0 +1,28 @@
+#include "ui/color_reading.h"
+
+#include "ui/text.h"
+
+namespace huemint::ui {
+
+color::Rgb ToRgb(const QColor& color) {
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
+}
+
+QColor ToQColor(color::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
+std::optional<color::Rgb> ReadColorOrSay(const QString& text, color::ColorSource source,
+                                         platform::MessageBoxes& messageBoxes, const QString& title) {
+    const std::optional<color::Rgb> rgb = color::ReadCssColor(ToU16(text));
+    if (!rgb) {
+        messageBoxes.Show(QString::fromStdU16String(color::NotAColorMessage(ToU16(text), source)), title);
+    }
+    return rgb;
+}
+
+std::optional<color::Rgb> ReadPastedColor(platform::Services& services) {
+    return ReadColorOrSay(services.clipboard.Text(), color::ColorSource::Clipboard, services.messageBoxes,
+                          ToQString(color::PasteColorTitle));
+}
+
+}  // namespace huemint::ui

@@ -1,0 +1,87 @@
+#pragma once
+// Check Contrast: how well a text colour reads on a background colour, as WCAG 2
+// measures it (color/contrast_check.h). Two colours, each typed as any CSS colour, picked
+// from the screen or pasted; their ratio; the five levels as words and marks; a sample
+// in the two colours; the nearest text colours that meet AA and AAA; Copy Result.
+// One instance, non-modal, as the help windows. The background is remembered from one
+// use to the next.
+
+#include "color/contrast_check.h"
+#include "platform/services.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace huemint::ui {
+
+class frmContrast final : public QWidget {
+public:
+    // Starts a pick off the screen whose colour goes to `apply` while `receiver` lives.
+    using PickFromScreen = std::function<void(QObject* receiver, std::function<void(const QColor&)> apply)>;
+
+    frmContrast(platform::Services& services, color::Rgb text, PickFromScreen pickFromScreen);
+    ~frmContrast() override;
+    frmContrast(const frmContrast&) = delete;
+    frmContrast& operator=(const frmContrast&) = delete;
+
+    // A box's text is read at Enter and when the box is left: Enter on a text that is no
+    // colour gets the reader's message, and neither changes anything then.
+    void txtText_Return();
+    void txtBackground_Return();
+    void txtText_LostFocus();
+    void txtBackground_LostFocus();
+    void cmdPickText_Click();
+    void cmdPickBackground_Click();
+    void cmdPasteText_Click();
+    void cmdPasteBackground_Click();
+    void cmdSwap_Click();
+    void cmdNearestAA_Click();
+    void cmdNearestAAA_Click();
+    void cmdCopy_Click();
+    void cmdClose_Click();
+
+private:
+    void CreateControls();
+    // The box's text as a colour, given to `set`; a text that is none changes nothing.
+    void ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*set)(color::Rgb));
+    void SetText(color::Rgb text);
+    void SetBackground(color::Rgb background);
+    void Update();  // everything shown, from the two colours
+    void ShowSuggestion(QPushButton* button, const char* level, const std::optional<color::Suggestion>& suggestion);
+
+    platform::Services& services_;
+    PickFromScreen pickFromScreen_;
+    color::ContrastCheck check_;
+
+    QLabel* lblText = nullptr;
+    QLineEdit* txtText = nullptr;
+    QPushButton* cmdPickText = nullptr;
+    QPushButton* cmdPasteText = nullptr;
+    QLabel* lblBackground = nullptr;
+    QLineEdit* txtBackground = nullptr;
+    QPushButton* cmdPickBackground = nullptr;
+    QPushButton* cmdPasteBackground = nullptr;
+    QPushButton* cmdSwap = nullptr;
+    QLabel* lblRatioCaption = nullptr;
+    QLabel* lblRatio = nullptr;
+    std::array<QLabel*, color::kContrastLevels.size()> lblLevels{};   // what each level asks
+    std::array<QLabel*, color::kContrastLevels.size()> lblResults{};  // a mark and a word
+    QFrame* fraSample = nullptr;
+    QLabel* lblSampleNormal = nullptr;
+    QLabel* lblSampleLarge = nullptr;
+    QLabel* lblSampleBold = nullptr;
+    QLabel* lblNearest = nullptr;
+    QPushButton* cmdNearestAA = nullptr;
+    QPushButton* cmdNearestAAA = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdClose = nullptr;
+};
+
+}  // namespace huemint::ui
