@@ -4,12 +4,13 @@
 # program with GCC at -O3, and checks that that build's package is the same bytes as one
 # built from a tarball; fuzzes the conversion rules for a bounded number of inputs; then
 # builds the Windows program, its installer and tests, runs the tests under Wine, and
-# checks that a second build, from a clone, gives the same bytes.
+# checks that a second build, from a clone, gives the same bytes. First of all it checks
+# that the documents' links resolve.
 #
-# Qt for Windows is built once per machine (about 25 minutes on 2 cores) and cached.
-# Where it is not cached yet, it builds in the background, at a lower priority, from the
-# start: the Linux suites and the fuzzers leave cores idle while they wait on their
-# displays or run one at a time, and the Qt build takes them.
+# Qt for Windows is built once per machine and cached. Where it is not cached yet, it is
+# built first, with the whole machine (about 25 minutes on 2 cores), and the rest waits:
+# beside a Qt build at a lower priority, the Linux steps took three times as long, and Qt
+# twice as long (docs/testing.md).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 cd "$HUEMINT_ROOT"
@@ -27,13 +28,12 @@ step() {
 
 step "packages"
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+step "documents' links"
+python3 "$HUEMINT_ROOT/tests/scripts/doc_links.py" "$HUEMINT_ROOT"
+step "Qt for Windows (cached after its first build)"
+HUEMINT_QT_WINDOWS=$("$HUEMINT_ROOT/scripts/windows/build-qt.sh" | tail -n 1)
+export HUEMINT_QT_WINDOWS
 mkdir -p build
-qt_log=build/qt-windows.log
-# A process group of its own, so that whatever ends this script early ends the whole Qt
-# build too; its cache stays consistent (build-qt.sh marks a prefix complete at its end).
-setsid nice -n 10 "$HUEMINT_ROOT/scripts/windows/build-qt.sh" >"$qt_log" 2>&1 &
-qt_build=$!
-trap 'kill -- "-$qt_build" 2>/dev/null || true' EXIT
 
 # The compiler's results are kept beside Qt for Windows, outside the clone, so that a later
 # run compiles again only what changed: for the builds the presets configure here the
@@ -62,15 +62,6 @@ step "fuzz"
 fuzz_status=0
 "$HUEMINT_ROOT/fuzz/run.sh" | tee build/fuzz-summary.txt || fuzz_status=$?
 
-step "Windows: waiting for Qt for Windows (log: $qt_log)"
-if ! wait "$qt_build"; then
-    tail -n 40 "$qt_log" >&2
-    echo "Qt for Windows did not build; its log: $qt_log" >&2
-    exit 1
-fi
-trap - EXIT
-HUEMINT_QT_WINDOWS=$(tail -n 1 "$qt_log")
-export HUEMINT_QT_WINDOWS
 step "Windows: Huemint.exe, zip, installer and tests"
 "$HUEMINT_ROOT/scripts/windows/build.sh"
 step "Windows: the tests and the real program under Wine"

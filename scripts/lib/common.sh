@@ -25,8 +25,39 @@ ensure_packages() {
         fi
     fi
     echo "Installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    wait_for_apt "${sudo[@]}" apt-get update -qq
+    wait_for_apt "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# wait_for_apt COMMAND...: runs an apt-get command line and, while another package manager
+# holds one of apt's locks (unattended upgrades do on a new machine), runs it again every
+# few seconds, for up to HUEMINT_APT_LOCK_TIMEOUT seconds (600), saying what it waits for.
+# apt-get's own DPkg::Lock::Timeout waits for dpkg's locks but not for the package lists'
+# lock of apt-get update, so every lock is waited for here, the same way.
+wait_for_apt() {
+    local timeout=${HUEMINT_APT_LOCK_TIMEOUT:-600}
+    local started=$SECONDS said="" errors held status
+    errors=$(mktemp)
+    while true; do
+        status=0
+        "$@" 2>"$errors" || status=$?
+        held=$(grep -m 1 -o 'Could not get lock .*' "$errors" || true)
+        if [ "$status" -eq 0 ] || [ -z "$held" ]; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return "$status"
+        fi
+        if [ $((SECONDS - started)) -ge "$timeout" ]; then
+            rm -f "$errors"
+            echo "The package manager is still busy after $timeout s: $held" >&2
+            echo "Let the other package manager finish (or end it), then run this command again." >&2
+            return 1
+        fi
+        [ -n "$said" ] || echo "Waiting up to $timeout s for another package manager to finish: $held" >&2
+        said=yes
+        sleep 2
+    done
 }
 
 # Configures and builds one preset of CMakePresets.json; further arguments go to the
@@ -51,5 +82,5 @@ ensure_deb_src() {
         list=/etc/apt/sources.list.d/huemint-deb-src.list
     fi
     sed 's/^Types: deb$/Types: deb-src/' <<<"$sources" | "${sudo[@]}" tee "$list" >/dev/null
-    "${sudo[@]}" apt-get update -qq
+    wait_for_apt "${sudo[@]}" apt-get update -qq
 }

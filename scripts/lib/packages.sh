@@ -11,6 +11,9 @@ HEADLESS_PACKAGES=(xvfb xauth x11-utils)
 # Running every test.
 TEST_PACKAGES=(xvfb xauth xclip x11-xserver-utils dbus-daemon libxcb-xtest0-dev g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file lintian git adwaita-qt6 qt6-gtk-platformtheme libqt6svg6)
 
+# The checks of the set-up's apt-get calls and of the documents' links.
+TEST_PACKAGES+=(python3)
+
 # Compiling again, in the next run of the test command, only what changed.
 TEST_PACKAGES+=(ccache)
 

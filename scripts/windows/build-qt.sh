@@ -54,7 +54,7 @@ if ! apt-get source --print-uris "qt6-base=$version" 2>/dev/null | grep -q orig;
     ensure_deb_src
 fi
 echo "build-qt: fetching qtbase $version source" >&2
-apt-get source -qq --download-only "qt6-base=$version" >&2
+wait_for_apt apt-get source -qq --download-only "qt6-base=$version" >&2
 dpkg-source -x --no-check ./*.dsc src >/dev/null
 
 echo "build-qt: configuring (log: $work/configure.log)" >&2

@@ -8,8 +8,6 @@
 #include "ui/text.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -24,21 +22,29 @@ namespace {
 struct EditItem {
     const char* name;
     const char* label;  // untranslated, without the shortcut
-    bool (*enabled)(const QLineEdit& box);
+    bool (*enabled)(const QLineEdit& box, const platform::Clipboard& clipboard);
 };
 
-bool CanCopy(const QLineEdit& box) { return box.hasSelectedText() && box.echoMode() == QLineEdit::Normal; }
+bool CanCopy(const QLineEdit& box, const platform::Clipboard&) {
+    return box.hasSelectedText() && box.echoMode() == QLineEdit::Normal;
+}
 
 const EditItem kEditItems[] = {
-    {"edit-undo", "&Undo", [](const QLineEdit& box) { return box.isUndoAvailable(); }},
-    {"edit-redo", "&Redo", [](const QLineEdit& box) { return box.isRedoAvailable(); }},
-    {"edit-cut", "Cu&t", [](const QLineEdit& box) { return !box.isReadOnly() && CanCopy(box); }},
+    {"edit-undo", "&Undo", [](const QLineEdit& box, const platform::Clipboard&) { return box.isUndoAvailable(); }},
+    {"edit-redo", "&Redo", [](const QLineEdit& box, const platform::Clipboard&) { return box.isRedoAvailable(); }},
+    {"edit-cut", "Cu&t",
+     [](const QLineEdit& box, const platform::Clipboard& clipboard) {
+         return !box.isReadOnly() && CanCopy(box, clipboard);
+     }},
     {"edit-copy", "&Copy", CanCopy},
     {"edit-paste", "&Paste",
-     [](const QLineEdit& box) { return !box.isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty(); }},
-    {"edit-delete", "Delete", [](const QLineEdit& box) { return !box.isReadOnly() && box.hasSelectedText(); }},
+     [](const QLineEdit& box, const platform::Clipboard& clipboard) {
+         return !box.isReadOnly() && !clipboard.Text().isEmpty();
+     }},
+    {"edit-delete", "Delete",
+     [](const QLineEdit& box, const platform::Clipboard&) { return !box.isReadOnly() && box.hasSelectedText(); }},
     {"select-all", "Select All",
-     [](const QLineEdit& box) {
+     [](const QLineEdit& box, const platform::Clipboard&) {
          const bool allSelected = box.selectionStart() == 0 && box.selectionLength() == box.text().size();
          return !box.text().isEmpty() && !allSelected;
      }},
@@ -55,10 +61,10 @@ void NameEditItems(const QMenu& menu) {
     }
 }
 
-void RefreshEditItems(const QMenu& menu, const QLineEdit& box) {
+void RefreshEditItems(const QMenu& menu, const QLineEdit& box, const platform::Clipboard& clipboard) {
     for (const EditItem& edit : kEditItems) {
         if (auto* item = menu.findChild<QAction*>(QString::fromLatin1(edit.name), Qt::FindDirectChildrenOnly)) {
-            item->setEnabled(edit.enabled(box));
+            item->setEnabled(edit.enabled(box, clipboard));
         }
     }
 }
@@ -111,7 +117,7 @@ void frmConvert::txtColor_ContextMenu(const QPoint& position) {
     if (mnuSwatch == nullptr) {
         BuildSwatchMenu();
     }
-    RefreshEditItems(*mnuSwatch, *txtColor);
+    RefreshEditItems(*mnuSwatch, *txtColor, services_.clipboard);
     const QList<QAction*> items = mnuCopyAs->actions();
     const auto texts = color::CopyAsTexts(ToRgb(txtColor->palette().color(txtColor->backgroundRole())));
     for (std::size_t i = 0; i < texts.size(); ++i) {

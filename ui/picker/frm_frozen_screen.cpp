@@ -1,9 +1,9 @@
 #include "ui/picker/frm_frozen_screen.h"
 
+#include "platform/screen_cover.h"
 #include "ui/picker/magnifier.h"
 
 #include <QEnterEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -50,23 +50,10 @@ frmFrozenScreen::frmFrozenScreen(FrozenPick& pick, std::size_t screen, QWidget* 
     setScreen(on);
     setGeometry(on->geometry());
     CrosshairMoved(pick_.Crosshair(), pick_.Crosshair());
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        // Through XWayland the compositor puts a full-screen window where it likes; one
-        // outside the window manager stays where it is placed (and grabs the keys).
-        setWindowFlag(Qt::X11BypassWindowManagerHint);
-        show();
-    } else {
-        showFullScreen();  // on the output of its screen
-    }
+    platform::ShowCoveringScreen(*this);
 }
 
-void frmFrozenScreen::TakeKeys() {
-    activateWindow();
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        // Outside the window manager no one gives the window the X focus.
-        grabKeyboard();
-    }
-}
+void frmFrozenScreen::TakeKeys() { platform::GiveKeys(*this); }
 
 // A window that comes up under the pointer learns where it is here, before any move.
 void frmFrozenScreen::enterEvent(QEnterEvent* event) { pick_.PointerMoved(screen_, event->position()); }

@@ -61,6 +61,13 @@ class TestCopyAs : public QObject {
         return OpenPopup();
     }
 
+    // The same text on the clipboard service the window reads and on the toolkit's
+    // clipboard, which the text box pastes from and its new menus read.
+    void SetClipboard(const QString& text) {
+        f->recording.clipboard.contents = text;
+        QGuiApplication::clipboard()->setText(text);
+    }
+
 private slots:
     void init() {
         f = std::make_unique<test::MainWindowFixture>();
@@ -186,7 +193,7 @@ private slots:
         swatch->setText("before");
         QTest::keyClicks(swatch, "!");
         swatch->selectAll();
-        QGuiApplication::clipboard()->setText("before");
+        SetClipboard("before");
         QMenu* menu = RightClickSwatch();
         QVERIFY(menu);
         menu->close();
@@ -197,7 +204,7 @@ private slots:
             QTest::keyClick(swatch, Qt::Key_Z, Qt::ControlModifier);
         }
         swatch->setSelection(selectionStart, selectionLength);
-        QGuiApplication::clipboard()->setText(clipboard);
+        SetClipboard(clipboard);
         QCOMPARE(RightClickSwatch(), menu);
         const std::unique_ptr<QMenu> fresh(swatch->createStandardContextMenu());
         const QList<QAction*> made = fresh->actions();
