@@ -34,4 +34,18 @@ std::string WritePalette(const std::vector<HistoryEntry>& entries);
 // UTF-8, or is larger than kLargestPaletteFile. Line ends "\n" or "\r\n".
 std::optional<std::vector<HistoryEntry>> ReadPalette(std::string_view bytes);
 
+// The parts the importer shares.
+// Valid UTF-8 without control characters other than tab, line feed and carriage return.
+bool IsText(std::string_view bytes);
+// The lines, each without its "\n" or "\r\n"; the text after the last line end, if
+// any, is a last line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+struct PaletteLine {
+    enum Kind { Color, Other, Bad } kind;  // Other: blank, a comment, "Name:", "Columns:"
+    HistoryEntry entry;                    // of a Color
+};
+// One line after the first: "R G B" in decimals 0..255, separated and optionally
+// preceded by blanks, then optionally blanks and a name.
+PaletteLine ReadPaletteLine(std::string_view line);
+
 }  // namespace huemint::color

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QLockFile;
+
 namespace huemint::platform {
 
 class HistoryStore {
@@ -43,7 +45,7 @@ public:
     std::optional<Notice> TakeNotice();
 
 private:
-    bool Lock(class QLockFile& lock);
+    bool Lock(QLockFile& lock);
     void Load();
     bool Write(const color::History& history);
     void CannotWrite();
