@@ -35,6 +35,7 @@ bool ScanLine(std::string_view line, std::vector<Rgb>& colors) {
     const std::size_t found = colors.size();
     bool bad = false;
     std::size_t words = 0;
+    bool punctuation = false;
     for (std::size_t i = 0; i < line.size();) {
         std::size_t end = i + 1;
         if (line[i] == '#') {
@@ -76,11 +77,11 @@ bool ScanLine(std::string_view line, std::vector<Rgb>& colors) {
             }
             ++words;
         } else if (line[i] != ' ' && line[i] != '\t' && line[i] != ';' && line[i] != ',') {
-            ++words;  // punctuation: not a line of one word
+            punctuation = true;  // "}" or "a {" is no line of one word
         }
         i = end;
     }
-    return !bad && !(words == 1 && colors.size() == found);
+    return !bad && !(words == 1 && !punctuation && colors.size() == found);
 }
 
 }  // namespace
