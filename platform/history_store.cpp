@@ -14,10 +14,13 @@
 namespace huemint::platform {
 namespace {
 
-// A write takes milliseconds: a lock held this long belongs to a program that hangs, and
-// is taken over. A lock left by a program that was killed is taken over at once.
-constexpr int kStaleLockMilliseconds = 10'000;
-// How long a change waits for another Huemint's write before it gives up on the file.
+// A lock left by a program that was killed is taken over at once, by the process number
+// in it; but one killed just after it made the lock file leaves it empty, and that is
+// known stale only by its age. A short age is safe: QLockFile keeps its file open under a
+// native lock while held, so a live program's lock is never taken, however old.
+constexpr int kStaleLockMilliseconds = 1'000;
+// How long a change waits for another Huemint before it gives up on the file: long
+// enough to take over a lock left empty.
 constexpr int kLockWaitMilliseconds = 3'000;
 
 // What reading the file found.
