@@ -20,6 +20,8 @@ using huemint::color::Rgb;
 
 namespace {
 
+constexpr int kFull = int(History::kUnpinnedLimit);
+
 Rgb C(int n) { return {std::uint8_t(n >> 16), std::uint8_t(n >> 8), std::uint8_t(n)}; }
 
 int Usage() {
@@ -54,22 +56,21 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     huemint::platform::HistoryStore store(dir.filePath("history.gpl"));
-    const int full = int(History::kUnpinnedLimit);
-    store.Change([full](History& history) {
-        for (int n = 1; n <= full; ++n) {
+    store.Change([](History& history) {
+        for (int n = 1; n <= kFull; ++n) {
             history.Add(C(n));
         }
     });
     std::vector<double> milliseconds;
     QElapsedTimer clock;
-    for (int n = full + 1; n <= full + adds; ++n) {
+    for (int n = kFull + 1; n <= kFull + adds; ++n) {
         clock.start();
         store.Change([n](History& history) { history.Add(C(n)); });
         milliseconds.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
     // Every add written, none kept in memory only, and the history still 100 long.
     if (store.TakeNotice() || store.History().Entries().size() != History::kUnpinnedLimit ||
-        store.History().Entries().front().color != C(full + adds)) {
+        store.History().Entries().front().color != C(kFull + adds)) {
         std::fprintf(stderr, "an add was not written\n");
         return 1;
     }
@@ -77,6 +78,6 @@ int main(int argc, char* argv[]) {
     const auto at = [&](double share) { return milliseconds[std::size_t(share * double(milliseconds.size() - 1))]; };
     std::printf("Adding a colour to a history of %d, written to the disk: median %.2f ms, 90th percentile %.2f ms, "
                 "slowest %.2f ms (%d adds)\n",
-                full, at(0.5), at(0.9), milliseconds.back(), adds);
+                kFull, at(0.5), at(0.9), milliseconds.back(), adds);
     return 0;
 }
