@@ -1,9 +1,13 @@
 #include "color/history.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 namespace huemint::color {
 namespace {
+
+std::uint32_t Key(Rgb color) { return std::uint32_t(color.red) << 16 | std::uint32_t(color.green) << 8 | color.blue; }
 
 auto Find(std::vector<HistoryEntry>& entries, Rgb color) {
     return std::find_if(entries.begin(), entries.end(), [color](const HistoryEntry& e) { return e.color == color; });
@@ -12,12 +16,13 @@ auto Find(std::vector<HistoryEntry>& entries, Rgb color) {
 }  // namespace
 
 History::History(const std::vector<HistoryEntry>& entries) {
+    std::unordered_map<std::uint32_t, std::size_t> kept;  // where each colour stands
     for (const HistoryEntry& entry : entries) {
-        const auto kept = Find(entries_, entry.color);
-        if (kept == entries_.end()) {
+        const auto [at, added] = kept.try_emplace(Key(entry.color), entries_.size());
+        if (added) {
             entries_.push_back(entry);
         } else {
-            kept->pinned = kept->pinned || entry.pinned;
+            entries_[at->second].pinned = entries_[at->second].pinned || entry.pinned;
         }
     }
 }
@@ -67,13 +72,22 @@ void History::ClearUnpinned() {
     std::erase_if(entries_, [](const HistoryEntry& e) { return !e.pinned; });
 }
 
+// Thousands of colours may come at once: looked up in a table, not one by one.
 void History::Import(const std::vector<Rgb>& colors) {
+    std::unordered_map<std::uint32_t, std::size_t> kept;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        kept.emplace(Key(entries_[i].color), i);
+    }
+    constexpr std::size_t kAdded = SIZE_MAX;  // stands among the colours added, pinned
     std::vector<HistoryEntry> added;
     for (const Rgb color : colors) {
-        const auto kept = Find(entries_, color);
-        if (kept != entries_.end()) {
-            kept->pinned = true;
-        } else if (Find(added, color) == added.end() && entries_.size() + added.size() < kEntryLimit) {
+        const auto at = kept.find(Key(color));
+        if (at != kept.end()) {
+            if (at->second != kAdded) {
+                entries_[at->second].pinned = true;
+            }
+        } else if (entries_.size() + added.size() < kEntryLimit) {
+            kept.emplace(Key(color), kAdded);
             added.push_back(HistoryEntry{color, true});
         }
     }
