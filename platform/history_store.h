@@ -37,8 +37,9 @@ public:
     const color::History& History();
 
     // Takes the lock, reads the file, makes the change to what is on disk, writes it
-    // atomically and lets go; the history in memory becomes the result. Where the file
-    // cannot be written, from then on the changes are made in memory only.
+    // atomically and lets go; the history in memory becomes the result. It waits at most
+    // 3 s for another Huemint's lock. Where the file cannot be written, from then on the
+    // changes are made in memory only.
     void Change(const std::function<void(color::History&)>& change);
 
     // The next notice not yet taken: one for each file set aside, one CannotWrite at most.
