@@ -16,7 +16,10 @@ QIcon SwatchIcon(color::Rgb rgb) {
     QPainter painter(&pixmap);
     painter.setPen(ReadableOutline(classic::system_color::WindowText, classic::system_color::WindowBackground));
     painter.drawRect(0, 0, kSide - 1, kSide - 1);
-    return QIcon(pixmap);
+    painter.end();
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Selected);  // its true colour when selected too, not tinted
+    return icon;
 }
 
 QString HexText(color::Rgb rgb) { return ToQString(color::FormatHexColor(rgb.red, rgb.green, rgb.blue)); }
