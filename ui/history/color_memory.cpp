@@ -19,7 +19,7 @@ QString NoticeText(const platform::HistoryStore::Notice& notice) {
                               "The file it could not read was kept, unchanged, as:\r\n%1")
             .arg(path);
     }
-    return QStringLiteral("Huemint cannot save its color history in:\r\n%1\r\n"
+    return QStringLiteral("Huemint cannot save its color history to:\r\n%1\r\n"
                           "Colors are remembered until Huemint closes.")
         .arg(path);
 }
