@@ -203,7 +203,7 @@ private slots:
     }
 
     // The swatch's context menu has Pick From Screen below the text box's own items,
-    // then Paste Color and Copy As.
+    // then Paste Color, the history's items and Copy As.
     void swatchContextMenuStartsAPick() {
         QLineEdit* swatch = Box("txtColor");
         const QPoint onSwatch = swatch->mapToGlobal(swatch->rect().center()) * Ratio();
@@ -212,10 +212,11 @@ private slots:
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         const QList<QAction*> actions = menu->actions();
-        QVERIFY(actions.size() > 3);
-        QAction* pick = actions[actions.size() - 3];
+        QVERIFY(actions.size() > 6);
+        QAction* pick = actions[actions.size() - 6];
         QCOMPARE(pick->text(), QStringLiteral("Pick From Screen"));
-        QCOMPARE(actions[actions.size() - 2]->text(), QStringLiteral("Paste Color"));
+        QCOMPARE(actions[actions.size() - 5]->text(), QStringLiteral("Paste Color"));
+        QCOMPARE(actions[actions.size() - 4]->text(), QStringLiteral("Recent Colors"));
         QCOMPARE(actions.last()->text(), QStringLiteral("Copy As"));
         QTRY_VERIFY(menu->isVisible() && !menu->actionGeometry(pick).isEmpty());
         const QPoint onItem = menu->mapToGlobal(menu->actionGeometry(pick).center()) * Ratio();
