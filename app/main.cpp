@@ -24,7 +24,8 @@ int OpenMainWindow(QApplication& application) {
     huemint::platform::QtClipboard clipboard;
     huemint::platform::SystemRegistry registry;
     huemint::platform::SystemShell shell;
-    huemint::platform::Services services{messageBoxes, clipboard, registry, shell};
+    huemint::platform::HistoryStore history;  // read when first needed, after the window shows
+    huemint::platform::Services services{messageBoxes, clipboard, registry, shell, history};
 
     // The main window lives until the program ends; closing it only hides it, and the
     // program ends when its last window has closed.

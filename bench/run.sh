@@ -49,7 +49,8 @@ if [ "$install_peers" = yes ]; then
     ensure_packages "${PEERS[@]%%:*}" "${wayland_needs[@]}"
 fi
 build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
-    huemint-bench-pick huemint-bench-menu huemint-bench-convert huemint-bench-contrast
+    huemint-bench-pick huemint-bench-menu huemint-bench-convert huemint-bench-contrast \
+    huemint-bench-history
 build="$HUEMINT_ROOT/build/bench"
 
 # `huemint --pick` right after Huemint: its picker's first paint, the magnifier on X11 and
@@ -92,6 +93,14 @@ xvfb_pid=$!
 trap 'kill "$xvfb_pid" ${sway_pid:+"$sway_pid"} 2>/dev/null || true; rm -rf "$scratch" "$sway_dir"' EXIT
 read -r -t 10 display <&3
 mkdir -m 700 "$scratch/home" "$scratch/runtime"
+# Huemint starts with a full colour history, as after a day's use.
+mkdir -p "$scratch/home/.local/share/huemint"
+{
+    printf 'GIMP Palette\nName: Huemint history\nColumns: 8\n'
+    for i in $(seq 100); do
+        printf '%3d %3d %3d\t#%02X%02X%02X\n' $i $((2 * i)) $((255 - i)) $i $((2 * i)) $((255 - i))
+    done
+} >"$scratch/home/.local/share/huemint/history.gpl"
 
 # The headless Sway: an output of the same size, every window floating at its own size as
 # a new window opens on a desktop, no XWayland. Sway refuses to run as root: as root, the
@@ -150,6 +159,8 @@ clicks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_P
              "$build/bench/huemint-bench-click" --clicks 1000)
 picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
             "$build/bench/huemint-bench-pick" --moves 1000)
+# In the build folder, on the disk: the scratch folder may be in memory.
+history=$("$build/bench/huemint-bench-history" --adds 1000 --folder "$build")
 menus=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
             "$build/bench/huemint-bench-menu" --opens 200)
 contrast=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
@@ -237,5 +248,13 @@ Qt's offscreen platform, from Enter in the Text box to the end of the repaint
 (\`huemint-bench-contrast --changes 1000\`, in the same command); the goal is under 1 ms:
 
 $(sed 's/^/- /' <<<"$contrast")
+
+## Adding to the colour history
+
+A colour added to a history of 100 colours, the locked, flushed and renamed write of its
+file included, in the build folder (\`huemint-bench-history --adds 1000\`, in the same
+command):
+
+- $history
 END
 cat "$results"

@@ -8,8 +8,9 @@
 #   fuzz/run.sh -1 -max_total_time=600      no input limit, ten minutes each
 #
 # Flags after RUNS go to libFuzzer and override the defaults (-seed=7, -max_len=256 ...).
-# The seeds in fuzz/corpus/<target>/ are UTF-8 text; the targets read UTF-16, so each run
-# starts from a fresh UTF-16 copy in build/fuzz/corpus/ and leaves the source tree alone.
+# The seeds in fuzz/corpus/<target>/ are UTF-8 text; the targets of a box's text read
+# UTF-16, so each run starts from a fresh UTF-16 copy in build/fuzz/corpus/ and leaves the
+# source tree alone; read_palette reads a file's bytes, and gets its seeds as they are.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 
@@ -25,7 +26,9 @@ out="$HUEMINT_ROOT/build/fuzz"
 
 # binary name : the rule it fuzzes
 targets=(read_leading_number:ReadLeadingNumber parse_hex_color:ParseHexColor component_entry:ClampComponent
-         read_css_color:ReadCssColor)
+         read_css_color:ReadCssColor read_palette:ReadPalette)
+# The targets that read files take their seeds' bytes as they are.
+byte_targets=" read_palette "
 passed=0
 failed=0
 for target in "${targets[@]}"; do
@@ -37,7 +40,11 @@ for target in "${targets[@]}"; do
     rm -rf "$corpus" "$artifacts"
     mkdir -p "$corpus" "$artifacts" "$out/logs"
     for seed in "$HUEMINT_ROOT/fuzz/corpus/$name"/*; do
-        iconv -f UTF-8 -t UTF-16LE "$seed" >"$corpus/${seed##*/}"
+        if [[ $byte_targets == *" $name "* ]]; then
+            cp "$seed" "$corpus/"
+        else
+            iconv -f UTF-8 -t UTF-16LE "$seed" >"$corpus/${seed##*/}"
+        fi
     done
 
     status=0

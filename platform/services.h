@@ -2,6 +2,7 @@
 // What the windows need from outside the toolkit's widgets, handed to each window.
 
 #include "platform/clipboard.h"
+#include "platform/history_store.h"
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
@@ -13,6 +14,7 @@ struct Services {
     Clipboard& clipboard;
     Registry& registry;
     Shell& shell;
+    HistoryStore& history;
 };
 
 }  // namespace huemint::platform

@@ -38,11 +38,11 @@ void ApplyCaption(QPushButton* button, std::uint32_t text, std::uint32_t face) {
     button->setAutoFillBackground(false);  // the face is the button's own
 }
 
-void ApplyBorder(classic::ShapeOutline* shape, std::uint32_t border, std::uint32_t background) {
-    shape->setBorderColor(Readable(border, {ColorFromValue(background)}, color::kOutlineContrast));
-}
-
 }  // namespace
+
+QColor ReadableOutline(std::uint32_t border, std::uint32_t background) {
+    return Readable(border, {ColorFromValue(background)}, color::kOutlineContrast);
+}
 
 void SetReadableColors(QWidget* control, std::uint32_t text, std::uint32_t background) {
     ApplyColors(control, text, background);
@@ -57,8 +57,8 @@ void SetReadableCaption(QPushButton* button, std::uint32_t text, std::uint32_t f
 classic::ShapeOutline* MakeOutline(QWidget* parent, const QString& name, const QRect& geometry,
                                     std::uint32_t border, std::uint32_t background) {
     auto* shape = new classic::ShapeOutline(parent, name, geometry, ColorFromValue(border));
-    ApplyBorder(shape, border, background);
-    classic::FollowSystemColors(shape, [=] { ApplyBorder(shape, border, background); });
+    shape->setBorderColor(ReadableOutline(border, background));
+    classic::FollowSystemColors(shape, [=] { shape->setBorderColor(ReadableOutline(border, background)); });
     return shape;
 }
 

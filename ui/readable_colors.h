@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class QColor;
 class QPushButton;
 class QRect;
 class QString;
@@ -27,6 +28,10 @@ void SetReadableColors(QWidget* control, std::uint32_t text, std::uint32_t backg
 // A button whose face is drawn from `face`, with a caption that reads on the face in every
 // state the style draws it in.
 void SetReadableCaption(QPushButton* button, std::uint32_t text, std::uint32_t face);
+
+// An outline's colour on `background`, made once: a caller that draws with it draws
+// again when the system's colours change.
+QColor ReadableOutline(std::uint32_t border, std::uint32_t background);
 
 // A rectangle outline drawn on `background`, named and placed as the layouts place it.
 classic::ShapeOutline* MakeOutline(QWidget* parent, const QString& name, const QRect& geometry,

@@ -11,7 +11,7 @@ namespace huemint::bench {
 
 MainWindow::MainWindow()
     : messageBoxes_(QString::fromLatin1(app::Title)),
-      services_{messageBoxes_, clipboard_, registry_, shell_},
+      services_{messageBoxes_, clipboard_, registry_, shell_, history_},
       window_(services_) {}
 
 bool MainWindow::Show(const char* program) {

@@ -30,6 +30,7 @@ private:
     platform::QtClipboard clipboard_;
     platform::SystemRegistry registry_;
     platform::SystemShell shell_;
+    platform::HistoryStore history_;
     platform::Services services_;
     ui::frmConvert window_;
 };

@@ -100,7 +100,8 @@ void Retype(QLineEdit* box, const QString& text) {
 struct RealBoxes {
     test::RecordingServices recording;
     platform::QtMessageBoxes messageBoxes{QString::fromLatin1(app::Title)};
-    platform::Services services{messageBoxes, recording.clipboard, recording.registry, recording.shell};
+    platform::Services services{messageBoxes, recording.clipboard, recording.registry, recording.shell,
+                                recording.history.store};
 };
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }

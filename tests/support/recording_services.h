@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <map>
@@ -83,12 +84,19 @@ public:
     std::vector<std::string> started;     // every start asked for, failed ones included
 };
 
+// A history of the test's own, in a folder that goes with it.
+struct TemporaryHistory {
+    QTemporaryDir folder;
+    platform::HistoryStore store{folder.filePath(QStringLiteral("history.gpl"))};
+};
+
 struct RecordingServices {
     RecordingMessageBoxes messageBoxes;
     RecordingClipboard clipboard;
     RecordingRegistry registry;
     RecordingShell shell;
-    platform::Services services{messageBoxes, clipboard, registry, shell};
+    TemporaryHistory history;
+    platform::Services services{messageBoxes, clipboard, registry, shell, history.store};
 };
 
 }  // namespace huemint::test

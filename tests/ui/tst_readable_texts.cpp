@@ -22,7 +22,7 @@ using namespace huemint::test;
 
 namespace {
 
-const QStringList kWindows = {"frmConvert", "frmHow", "frmColor", "frmAbout"};
+const QStringList kWindows = {"frmConvert", "frmHow", "frmColor", "frmAbout", "frmHistory"};
 
 color::Rgb ToRgb(QRgb pixel) {
     return {std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel))};

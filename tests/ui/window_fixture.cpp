@@ -16,6 +16,7 @@ const std::map<QString, MenuItem> kMenuItems = {
     {"frmHow", &ui::frmConvert::mnuHelpHow_Click},
     {"frmColor", &ui::frmConvert::mnuHelpColor_Click},
     {"frmAbout", &ui::frmConvert::mnuAboutHuemint_Click},
+    {"frmHistory", &ui::frmConvert::mnuHistory_Click},
 };
 
 QWidget* TopLevelNamed(const QString& name) {

@@ -148,6 +148,14 @@ check "To HEX from the keyboard puts $typed on the clipboard" wait_for 5 clipboa
 check "Esc (Clip N Quit) ends the program" quit_huemint
 sleep 1
 check "the clipboard keeps $typed after the program has ended" clipboard_is "$typed"
+# The colour history, a GIMP palette under %APPDATA%, written before the program ended.
+history_file="$WINEPREFIX/drive_c/users/$(whoami)/AppData/Roaming/Huemint/history.gpl"
+history_holds() {  # history_holds R G B HEX: the colour's line, as GIMP reads it
+    [ "$(head -n1 "$history_file" | tr -d '\r')" = "GIMP Palette" ] &&
+        grep -qP "^ *$1 +$2 +$3\t$4( pinned)?\r?\$" "$history_file"
+}
+check "the history in %APPDATA% holds $typed after the program has ended" \
+    history_holds $red $green $blue "$typed"
 
 start_huemint
 keys Tab Tab Tab Tab "${typed,,}" Tab space

@@ -40,7 +40,8 @@ protected:
     XClient& client_;
     RecordingServices recording_;
     platform::QtClipboard clipboard_;
-    platform::Services services_{recording_.messageBoxes, clipboard_, recording_.registry, recording_.shell};
+    platform::Services services_{recording_.messageBoxes, clipboard_, recording_.registry, recording_.shell,
+                                        recording_.history.store};
     std::optional<ui::frmConvert> window_;
 };
 

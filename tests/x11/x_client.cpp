@@ -185,7 +185,7 @@ bool XClient::ShowFocusedWindow() {
     return false;
 }
 
-std::optional<xcb_window_t> XClient::WaitForWindowOf(qint64 process) {
+std::optional<xcb_window_t> XClient::WaitForWindowOf(qint64 process, xcb_window_t other) {
     const xcb_window_t root = platform::x11::DefaultScreen(connection_, screen_)->root;
     const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
     for (const auto deadline = Clock::now() + kWindowTimeout; Clock::now() < deadline;
@@ -202,7 +202,7 @@ std::optional<xcb_window_t> XClient::WaitForWindowOf(qint64 process) {
             const XcbPtr<xcb_get_property_reply_t> pid(xcb_get_property_reply(
                 connection_, xcb_get_property(connection_, 0, children[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1),
                 nullptr));
-            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && pid &&
+            if (children[i] != other && attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && pid &&
                 xcb_get_property_value_length(pid.get()) == 4 &&
                 *static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get())) == process) {
                 return children[i];
@@ -210,6 +210,16 @@ std::optional<xcb_window_t> XClient::WaitForWindowOf(qint64 process) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> XClient::PositionOf(xcb_window_t window) {
+    const xcb_window_t root = platform::x11::DefaultScreen(connection_, screen_)->root;
+    const XcbPtr<xcb_translate_coordinates_reply_t> position(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root, 0, 0), nullptr));
+    if (!position) {
+        return std::nullopt;
+    }
+    return std::pair<int, int>{position->dst_x, position->dst_y};
 }
 
 bool XClient::Type(xcb_window_t window, std::string_view keys) {

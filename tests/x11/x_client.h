@@ -10,12 +10,20 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace huemint::test {
 
 // Keysyms of the keys the tests press, from X11/keysymdef.h.
 namespace keysym {
+constexpr xcb_keysym_t kL = 0x006C;
+constexpr xcb_keysym_t kP = 0x0070;
 constexpr xcb_keysym_t kV = 0x0076;
+constexpr xcb_keysym_t kY = 0x0079;
+constexpr xcb_keysym_t kHome = 0xFF50;
+constexpr xcb_keysym_t kDelete = 0xFFFF;
+constexpr xcb_keysym_t kF5 = 0xFFC2;
+constexpr xcb_keysym_t kAlt = 0xFFE9;
 constexpr xcb_keysym_t kReturn = 0xFF0D;
 constexpr xcb_keysym_t kEscape = 0xFF1B;
 constexpr xcb_keysym_t kLeft = 0xFF51;
@@ -69,8 +77,11 @@ public:
     // Maps a window of this client, as a program that is about to paste has, and waits
     // until the window manager gives it the keyboard focus; false when it did not in time.
     bool ShowFocusedWindow();
-    // The mapped top-level window of the process, once it shows; waits up to 20 seconds.
-    std::optional<xcb_window_t> WaitForWindowOf(qint64 process);
+    // The mapped top-level window of the process, once it shows, other than `other`;
+    // waits up to 20 seconds.
+    std::optional<xcb_window_t> WaitForWindowOf(qint64 process, xcb_window_t other = XCB_WINDOW_NONE);
+    // Where the window's top left corner is on the screen.
+    std::optional<std::pair<int, int>> PositionOf(xcb_window_t window);
     // Gives the window the keyboard focus and types: characters, '\t' for Tab and '\x1b' for Esc.
     bool Type(xcb_window_t window, std::string_view keys);
     // Presses and releases the key of the keysym where the keyboard focus is.

@@ -41,7 +41,8 @@ frmConvert::frmConvert(platform::Services& services)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
-      services_(services) {
+      services_(services),
+      memory_(services, [this] { HistoryChanged(); }) {
     setObjectName("frmConvert");
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setWindowIcon(QGuiApplication::windowIcon());
@@ -56,6 +57,7 @@ frmConvert::frmConvert(platform::Services& services)
     CreateMenus();
     CreatePicking();
     CreatePasting();
+    CreateHistory();
     CreateSwatchMenu();
     CreateContrastCheck();
     new classic::DialogButtons(this, cmdClip, cmdClip);
@@ -147,16 +149,21 @@ void frmConvert::cmdToHEX_Click() {
     const double blue = entries[2].value;
     const QString hex = ToQString(color::FormatHexColor(red, green, blue));
     txtHex->setText(hex);
-    SetSwatchColor(color::MakeColorValue(color::RoundToComponent(red), color::RoundToComponent(green),
-                                         color::RoundToComponent(blue)));
-    CopyHexColor(hex);
+    const color::Rgb rgb{color::RoundToComponent(red), color::RoundToComponent(green),
+                         color::RoundToComponent(blue)};
+    SetSwatchColor(color::MakeColorValue(rgb.red, rgb.green, rgb.blue));
+    if (CopyHexColor(hex)) {
+        memory_.Remember(rgb);
+    }
 }
 
-void frmConvert::CopyHexColor(const QString& hex) {
+bool frmConvert::CopyHexColor(const QString& hex) {
     if (!services_.clipboard.SetText(hex)) {
         services_.messageBoxes.Show(ToQString(color::ClipboardBusyMessage), ToQString(color::HuemintTipTitle),
                                     platform::MessageIcon::Warning);
+        return false;
     }
+    return true;
 }
 
 void frmConvert::cmdToRGB_Click() {
@@ -178,7 +185,9 @@ void frmConvert::cmdToRGB_Click() {
     if (!services_.clipboard.SetText(ToQString(color::FormatRgbColor(rgb.red, rgb.green, rgb.blue)))) {
         services_.messageBoxes.Show(ToQString(color::ConversionProblemWarning), ToQString(color::HuemintTipTitle),
                                     platform::MessageIcon::Warning);
+        return;
     }
+    memory_.Remember(rgb);
 }
 
 void frmConvert::WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t value) {

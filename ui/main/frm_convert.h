@@ -2,7 +2,9 @@
 // The main window: the hexadecimal entry, the three component entries with their
 // scroll bars, the colour swatch, the three command buttons and the menu bar.
 
+#include "color/hex_color.h"
 #include "platform/services.h"
+#include "ui/history/color_memory.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,6 +34,7 @@ namespace huemint::ui {
 class frmAbout;
 class frmColor;
 class frmContrast;
+class frmHistory;
 class frmHow;
 class FrozenPick;
 class frmPick;
@@ -60,6 +63,12 @@ public:
     void txtColor_ContextMenu(const QPoint& position);
     // Copy As in the swatch's context menu: `text` is the item's own.
     void mnuCopyAs_Click(const QString& text);
+    // The colour history: Recent Colors in the swatch's context menu does what a pick
+    // does; History opens its window (F5, or the swatch's context menu); Remember Colors
+    // turns the remembering of results on and off.
+    void mnuRecentColor_Click(color::Rgb rgb);
+    void mnuHistory_Click();
+    void mnuRememberColors_Click(bool on);
     // Check Contrast for the swatch's colour: F6, or the swatch's context menu.
     void mnuCheckContrast_Click();
 
@@ -75,6 +84,9 @@ private:
     void CreateMenus();
     void CreatePicking();
     void CreatePasting();
+    void CreateHistory();
+    void AddHistoryItems(QMenu* menu);
+    void RefreshRecentColors();
     void CreateSwatchMenu();
     void CreateContrastCheck();
     void BuildSwatchMenu();
@@ -84,16 +96,20 @@ private:
     void ScrollBarChange(QScrollBar* bar, QLineEdit* box);
     void WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t value);
     void SetSwatchColor(std::int32_t colorValue);
-    void CopyHexColor(const QString& hex);  // as To HEX does, with its message when refused
+    bool CopyHexColor(const QString& hex);  // as To HEX does, with its message when refused
     void DescribeSwatch();
     void ApplyPickedColor(const QColor& color);  // a picked colour, or a pasted one
     void DeliverPickedColor(const QColor& color);
+    color::Rgb SwatchRgb() const;
+    void HistoryChanged();
 
     platform::Services& services_;
+    ColorMemory memory_;
     classic::PersistentCanvas* client_ = nullptr;  // the client area, below the menu bar
     QPointer<frmHow> howWindow_;
     QPointer<frmColor> colorWindow_;
     QPointer<frmAbout> aboutBox_;
+    QPointer<frmHistory> historyWindow_;
     QPointer<frmPick> pickWindow_;
     QPointer<FrozenPick> frozenPick_;
     platform::ColorPortal* portal_ = nullptr;  // made at the first pick where the screen cannot be read
@@ -133,6 +149,9 @@ private:
     QMenu* mnuSwatch = nullptr;            // the swatch's context menu, made at its first open
     QMenu* mnuCopyAs = nullptr;
     QAction* mnuCheckContrast = nullptr;   // in the swatch's context menu only, and F6
+    QMenu* mnuRecentColors = nullptr;      // in the swatch's context menu
+    QAction* mnuHistory = nullptr;         // in the swatch's context menu, and F5
+    QAction* mnuRememberColors = nullptr;  // in the swatch's context menu
 };
 
 }  // namespace huemint::ui

@@ -82,7 +82,9 @@ void frmConvert::ApplyPickedColor(const QColor& color) {
     WriteComponent(txtRgbGreen, HScroll2, green);
     WriteComponent(txtRgbBlue, HScroll3, blue);
     SetSwatchColor(color::MakeColorValue(red, green, blue));
-    CopyHexColor(hex);
+    if (CopyHexColor(hex)) {
+        memory_.Remember({red, green, blue});
+    }
 }
 
 }  // namespace huemint::ui

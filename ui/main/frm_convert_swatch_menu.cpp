@@ -1,5 +1,6 @@
-// The swatch's context menu: the text box's own items, Pick From Screen, Paste Color, Copy As,
-// which lists the swatch's colour in the forms style sheets are written in, and Check Contrast.
+// The swatch's context menu: the text box's own items, Pick From Screen, Paste Color, the
+// history's items (frm_convert_history.cpp), Copy As, which lists the swatch's colour in
+// the forms style sheets are written in, and Check Contrast.
 
 #include "ui/main/frm_convert.h"
 
@@ -76,6 +77,7 @@ void frmConvert::CreateSwatchMenu() {
         "Pick From Screen: F3, or right-click here\n"
         "Paste Color: Ctrl+Shift+V, or right-click here\n"
         "Copy As: right-click here, or Shift+F10 or the Menu key\n"
+        "History: F5, or right-click here\n"
         "Check Contrast: F6, or right-click here");
     txtColor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtColor, &QLineEdit::customContextMenuRequested, this, &frmConvert::txtColor_ContextMenu);
@@ -100,6 +102,7 @@ void frmConvert::BuildSwatchMenu() {
     mnuSwatch->addSeparator();
     mnuSwatch->addAction(mnuPickFromScreen);
     mnuSwatch->addAction(mnuPasteColor);
+    AddHistoryItems(mnuSwatch);
     mnuCopyAs = mnuSwatch->addMenu("Copy As");
     mnuCopyAs->setObjectName("mnuCopyAs");
     constexpr std::size_t kForms = std::tuple_size_v<decltype(color::CopyAsTexts(color::Rgb{}))>;
@@ -118,19 +121,21 @@ void frmConvert::txtColor_ContextMenu(const QPoint& position) {
         BuildSwatchMenu();
     }
     RefreshEditItems(*mnuSwatch, *txtColor, services_.clipboard);
+    RefreshRecentColors();
     const QList<QAction*> items = mnuCopyAs->actions();
-    const auto texts = color::CopyAsTexts(ToRgb(txtColor->palette().color(txtColor->backgroundRole())));
+    const auto texts = color::CopyAsTexts(SwatchRgb());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         items[static_cast<qsizetype>(i)]->setText(ui::ToQString(texts[i]));
     }
     mnuSwatch->popup(txtColor->mapToGlobal(position));
 }
 
+color::Rgb frmConvert::SwatchRgb() const {
+    return ToRgb(txtColor->palette().color(txtColor->backgroundRole()));
+}
+
 void frmConvert::mnuCopyAs_Click(const QString& text) {
-    if (!services_.clipboard.SetText(text)) {
-        services_.messageBoxes.Show(ui::ToQString(color::CopyAsBusyMessage),
-                                    ui::ToQString(color::HuemintTipTitle), platform::MessageIcon::Warning);
-    }
+    memory_.CopyAs(SwatchRgb(), text);
 }
 
 }  // namespace huemint::ui

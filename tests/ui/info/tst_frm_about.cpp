@@ -377,7 +377,8 @@ private slots:
     void systemWithoutRegistry() {
         test::RecordingServices recording;
         platform::SystemRegistry registry;
-        platform::Services services{recording.messageBoxes, recording.clipboard, registry, recording.shell};
+        platform::Services services{recording.messageBoxes, recording.clipboard, registry, recording.shell,
+                                    recording.history.store};
         ui::frmAbout box(services);
         QTest::mouseClick(test::Control<QPushButton>(&box, "cmdSysInfo"), Qt::LeftButton);
         QCOMPARE(recording.messageBoxes.shown, kUnavailableOnce);

@@ -1,0 +1,234 @@
+#include "ui/history/frm_history.h"
+
+#include "color/css_color.h"
+#include "ui/classic/dialog_buttons.h"
+#include "ui/classic/system_colors.h"
+#include "ui/history/color_memory.h"
+#include "ui/history/swatch_icon.h"
+#include "ui/readable_colors.h"
+#include "ui/text.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <tuple>
+
+namespace huemint::ui {
+namespace {
+
+namespace system_color = classic::system_color;
+
+constexpr int kRgbRole = Qt::UserRole;
+constexpr int kPinnedRole = Qt::UserRole + 1;
+
+int PackRgb(color::Rgb rgb) { return rgb.red << 16 | rgb.green << 8 | rgb.blue; }
+color::Rgb UnpackRgb(int packed) {
+    return {static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8),
+            static_cast<std::uint8_t>(packed)};
+}
+
+// What the eye and a screen reader are told of a colour: "#FF33AB", or "#FF33AB, pinned".
+QString EntryText(const color::HistoryEntry& entry) {
+    return entry.pinned ? HexText(entry.color) + QStringLiteral(", pinned") : HexText(entry.color);
+}
+
+QPushButton* MakeButton(QWidget* window, QBoxLayout* column, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    SetReadableCaption(button, system_color::WindowText, system_color::ButtonFace);
+    column->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+frmHistory::frmHistory(platform::Services& services, ColorMemory& memory, UseColor use)
+    : services_(services), memory_(memory), use_(std::move(use)) {
+    setObjectName("frmHistory");
+    setWindowTitle(QStringLiteral("History"));
+    setWindowIcon(QGuiApplication::windowIcon());
+    SetReadableColors(this, system_color::WindowText, system_color::ButtonFace);
+    CreateControls();
+    Refresh();
+    classic::FollowSystemColors(lstColors, [this] { Refresh(); });  // the swatches' outlines
+}
+
+void frmHistory::CreateControls() {
+    auto* columns = new QHBoxLayout(this);
+    auto* listColumn = new QVBoxLayout;
+    columns->addLayout(listColumn, 1);
+    auto* caption = new QLabel(QStringLiteral("&Colors, pinned first:"), this);
+    caption->setObjectName("lblColors");
+    SetReadableColors(caption, system_color::WindowText, system_color::ButtonFace);
+    listColumn->addWidget(caption);
+    lstColors = new QListWidget(this);
+    lstColors->setObjectName("lstColors");
+    lstColors->setAccessibleName(QStringLiteral("Colors"));
+    lstColors->setIconSize(QSize(16, 16));
+    SetReadableColors(lstColors, system_color::WindowText, system_color::WindowBackground);
+    lstColors->installEventFilter(this);
+    caption->setBuddy(lstColors);
+    listColumn->addWidget(lstColors);
+
+    auto* buttons = new QVBoxLayout;
+    columns->addLayout(buttons);
+    cmdUse = MakeButton(this, buttons, "cmdUse", QStringLiteral("&Use"));
+    cmdPin = MakeButton(this, buttons, "cmdPin", QStringLiteral("&Pin"));
+    cmdRemove = MakeButton(this, buttons, "cmdRemove", QStringLiteral("&Remove"));
+    cmdCopyAs = MakeButton(this, buttons, "cmdCopyAs", QStringLiteral("Copy &As"));
+    mnuCopyAs = new QMenu(cmdCopyAs);
+    mnuCopyAs->setObjectName("mnuCopyAs");
+    cmdCopyAs->setMenu(mnuCopyAs);
+    cmdClear = MakeButton(this, buttons, "cmdClear", QStringLiteral("C&lear..."));
+    cmdExport = MakeButton(this, buttons, "cmdExport", QStringLiteral("&Export"));
+    mnuExport = new QMenu(cmdExport);
+    mnuExport->setObjectName("mnuExport");
+    mnuExport->addAction(QStringLiteral("&All Colors..."), this, &frmHistory::mnuExportAll_Click)
+        ->setObjectName("mnuExportAll");
+    mnuExport->addAction(QStringLiteral("&Pinned Colors..."), this, &frmHistory::mnuExportPinned_Click)
+        ->setObjectName("mnuExportPinned");
+    cmdExport->setMenu(mnuExport);
+    cmdImport = MakeButton(this, buttons, "cmdImport", QStringLiteral("&Import..."));
+    buttons->addStretch();
+    cmdClose = MakeButton(this, buttons, "cmdClose", QStringLiteral("Close"));
+    new classic::DialogButtons(this, nullptr, cmdClose);  // Esc closes
+
+    connect(cmdUse, &QPushButton::clicked, this, &frmHistory::cmdUse_Click);
+    connect(cmdPin, &QPushButton::clicked, this, &frmHistory::cmdPin_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmHistory::cmdRemove_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmHistory::cmdClear_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &frmHistory::cmdImport_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(mnuCopyAs, &QMenu::aboutToShow, this, &frmHistory::FillCopyAs);
+    connect(lstColors, &QListWidget::itemDoubleClicked, this, &frmHistory::cmdUse_Click);
+    connect(lstColors, &QListWidget::currentRowChanged, this, &frmHistory::UpdateButtons);
+    lstColors->setFocus();
+}
+
+void frmHistory::Refresh() {
+    const std::optional<color::HistoryEntry> selected = Selected();
+    const int row = lstColors->currentRow();
+    lstColors->clear();
+    for (const color::HistoryEntry& entry : memory_.History().PinnedFirst()) {
+        auto* item = new QListWidgetItem(SwatchIcon(entry.color), EntryText(entry), lstColors);
+        item->setData(Qt::AccessibleTextRole, EntryText(entry));
+        item->setData(kRgbRole, PackRgb(entry.color));
+        item->setData(kPinnedRole, entry.pinned);
+    }
+    if (selected) {
+        Select(selected->color);
+    }
+    if (lstColors->currentRow() < 0 && lstColors->count() > 0) {
+        // The colour selected is gone: the one now in its place, or the last.
+        lstColors->setCurrentRow(std::clamp(row, 0, lstColors->count() - 1));
+    }
+    UpdateButtons();
+}
+
+std::optional<color::HistoryEntry> frmHistory::Selected() const {
+    const QListWidgetItem* item = lstColors->currentItem();
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    return color::HistoryEntry{UnpackRgb(item->data(kRgbRole).toInt()), item->data(kPinnedRole).toBool()};
+}
+
+void frmHistory::Select(color::Rgb rgb) {
+    for (int row = 0; row < lstColors->count(); ++row) {
+        if (lstColors->item(row)->data(kRgbRole).toInt() == PackRgb(rgb)) {
+            lstColors->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void frmHistory::UpdateButtons() {
+    const std::optional<color::HistoryEntry> selected = Selected();
+    for (QPushButton* button : {cmdUse, cmdPin, cmdRemove, cmdCopyAs}) {
+        button->setEnabled(selected.has_value());
+    }
+    cmdPin->setText(selected && selected->pinned ? QStringLiteral("Un&pin") : QStringLiteral("&Pin"));
+    cmdClear->setEnabled(std::ranges::any_of(memory_.History().Entries(),
+                                             [](const color::HistoryEntry& entry) { return !entry.pinned; }));
+}
+
+bool frmHistory::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstColors && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                cmdUse_Click();
+                return true;
+            case Qt::Key_P:
+                cmdPin_Click();
+                return true;
+            case Qt::Key_Delete:
+                cmdRemove_Click();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmHistory::cmdUse_Click() {
+    if (const std::optional<color::HistoryEntry> selected = Selected()) {
+        use_(selected->color);
+    }
+}
+
+void frmHistory::cmdPin_Click() {
+    if (const std::optional<color::HistoryEntry> selected = Selected()) {
+        memory_.Change([&](color::History& history) { history.SetPinned(selected->color, !selected->pinned); });
+    }
+}
+
+void frmHistory::cmdRemove_Click() {
+    if (const std::optional<color::HistoryEntry> selected = Selected()) {
+        memory_.Change([&](color::History& history) { history.Remove(selected->color); });
+    }
+}
+
+void frmHistory::cmdClear_Click() {
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Clear History"),
+        QStringLiteral("Remove every color that is not pinned from the history?\nPinned colors stay."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        memory_.Change([](color::History& history) { history.ClearUnpinned(); });
+    }
+}
+
+// Filled at each open with the selected colour's texts; an item copies its own text.
+void frmHistory::FillCopyAs() {
+    mnuCopyAs->clear();
+    if (const std::optional<color::HistoryEntry> selected = Selected()) {
+        for (const std::string& text : color::CopyAsTexts(selected->color)) {
+            const QString form = ToQString(text);
+            mnuCopyAs->addAction(form, this, [this, form] { mnuCopyAs_Click(form); });
+        }
+    }
+}
+
+void frmHistory::mnuCopyAs_Click(const QString& text) {
+    if (const std::optional<color::HistoryEntry> selected = Selected()) {
+        memory_.CopyAs(selected->color, text);
+    }
+}
+
+void frmHistory::mnuExportAll_Click() { Export(false); }
+void frmHistory::mnuExportPinned_Click() { Export(true); }
+
+}  // namespace huemint::ui

@@ -1,0 +1,71 @@
+#pragma once
+// The History window: every colour remembered, pinned ones first, each as a swatch with
+// its #RRGGBB. A colour is used as a pick is, copied in a Copy As form, pinned or
+// unpinned, or removed; the colours not pinned are cleared after a confirmation; the
+// history is exported to a file and imported from one. Everything works from the
+// keyboard: in the list Enter uses, P pins or unpins and Delete removes, and each button
+// has an access key. One window at most, non-modal, without an owner.
+
+#include "color/history.h"
+#include "platform/services.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QListWidget;
+class QMenu;
+class QPushButton;
+
+namespace huemint::ui {
+
+class ColorMemory;
+
+class frmHistory final : public QWidget {
+public:
+    using UseColor = std::function<void(color::Rgb)>;
+    // `use` puts a colour into the main window, as a pick does.
+    frmHistory(platform::Services& services, ColorMemory& memory, UseColor use);
+
+    // Lists the history as it is now; the selected colour stays selected.
+    void Refresh();
+
+    void cmdUse_Click();
+    void cmdPin_Click();
+    void cmdRemove_Click();
+    void cmdClear_Click();
+    void mnuCopyAs_Click(const QString& text);
+    void mnuExportAll_Click();
+    void mnuExportPinned_Click();
+    void cmdImport_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    std::optional<color::HistoryEntry> Selected() const;
+    void Select(color::Rgb rgb);
+    void UpdateButtons();
+    void FillCopyAs();
+    void Export(bool pinnedOnly);
+
+    platform::Services& services_;
+    ColorMemory& memory_;
+    UseColor use_;
+
+    QListWidget* lstColors = nullptr;
+    QPushButton* cmdUse = nullptr;
+    QPushButton* cmdPin = nullptr;
+    QPushButton* cmdRemove = nullptr;
+    QPushButton* cmdCopyAs = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QMenu* mnuCopyAs = nullptr;
+    QMenu* mnuExport = nullptr;
+};
+
+}  // namespace huemint::ui

@@ -1,0 +1,108 @@
+// The History window's export and import, through the file dialogs. Export writes the
+// whole file or nothing (QSaveFile). Import only adds, pinned, so that nothing imported
+// is dropped; a file too large or not text changes nothing.
+
+#include "ui/history/frm_history.h"
+
+#include "color/color_export.h"
+#include "color/palette_file.h"
+#include "ui/history/color_memory.h"
+#include "ui/text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+
+namespace huemint::ui {
+namespace {
+
+struct ExportFilter {
+    const char* filter;
+    const char* suffix;
+    color::ExportForm form;
+};
+constexpr std::array<ExportFilter, 3> kExportFilters = {{
+    {"GIMP palette (*.gpl)", "gpl", color::ExportForm::GimpPalette},
+    {"CSS custom properties (*.css)", "css", color::ExportForm::CssCustomProperties},
+    {"Plain text (*.txt)", "txt", color::ExportForm::PlainText},
+}};
+
+const QString kImportTitle = QStringLiteral("Import Colors");
+const QString kExportTitle = QStringLiteral("Export Colors");
+
+}  // namespace
+
+void frmHistory::Export(bool pinnedOnly) {
+    std::vector<color::HistoryEntry> entries = memory_.History().PinnedFirst();
+    if (pinnedOnly) {
+        std::erase_if(entries, [](const color::HistoryEntry& entry) { return !entry.pinned; });
+    }
+    QFileDialog dialog(this, pinnedOnly ? QStringLiteral("Export Pinned Colors") : QStringLiteral("Export History"));
+    dialog.setObjectName("dlgExport");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const ExportFilter& filter : kExportFilters) {
+        filters << QString::fromLatin1(filter.filter);
+    }
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const ExportFilter& chosen =
+        kExportFilters[static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0))];
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QLatin1Char('.') + QLatin1String(chosen.suffix);  // the form chosen, where the name gives none
+    }
+    const std::string text = color::ExportColors(entries, chosen.form);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+        !file.commit()) {
+        services_.messageBoxes.Show(
+            QStringLiteral("Huemint could not write %1:\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
+            kExportTitle, platform::MessageIcon::Warning);
+    }
+}
+
+void frmHistory::cmdImport_Click() {
+    QFileDialog dialog(this, kImportTitle);
+    dialog.setObjectName("dlgImport");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({QStringLiteral("Palettes and text (*.gpl *.css *.txt)"), QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        services_.messageBoxes.Show(QStringLiteral("Huemint could not open %1:\r\n%2").arg(shown, file.errorString()),
+                                    kImportTitle, platform::MessageIcon::Warning);
+        return;
+    }
+    // One byte past the limit tells a file that is too large, even one that grows.
+    const QByteArray bytes = file.read(static_cast<qint64>(color::kLargestPaletteFile) + 1);
+    const color::ImportResult imported =
+        color::ImportColors(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (imported.refused) {
+        services_.messageBoxes.Show(ToQString(color::RefusedImportMessage(*imported.refused)), kImportTitle,
+                                    platform::MessageIcon::Warning);
+        return;
+    }
+    if (!imported.colors.empty()) {
+        memory_.Change([&imported](color::History& history) { history.Import(imported.colors); });
+    }
+    if (!imported.badLines.empty()) {
+        services_.messageBoxes.Show(ToQString(color::SkippedLinesMessage(imported.badLines)), kImportTitle);
+    } else if (imported.colors.empty()) {
+        services_.messageBoxes.Show(QStringLiteral("%1 holds no color.").arg(shown), kImportTitle);
+    }
+}
+
+}  // namespace huemint::ui

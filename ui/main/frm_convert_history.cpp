@@ -1,0 +1,71 @@
+// The colour history in the main window: each result the user gets is remembered
+// (ui/history/color_memory.h); the swatch's context menu lists the last colours under
+// Recent Colors, opens the History window (also F5) and turns Remember Colors on and off.
+// Nothing here reads the history before the user asks for it, so that the window's first
+// paint waits for no file.
+
+#include "ui/main/frm_convert.h"
+
+#include "ui/history/frm_history.h"
+#include "ui/history/swatch_icon.h"
+#include "ui/info/show_window.h"
+
+#include <QAction>
+#include <QColor>
+#include <QMenu>
+
+namespace huemint::ui {
+namespace {
+
+constexpr std::size_t kRecentColors = 10;
+
+}  // namespace
+
+void frmConvert::CreateHistory() {
+    // A window shortcut, not a menu bar item: the menus stay as they are.
+    mnuHistory = new QAction("History...", this);
+    mnuHistory->setObjectName("mnuHistory");
+    mnuHistory->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(mnuHistory, &QAction::triggered, this, &frmConvert::mnuHistory_Click);
+    addAction(mnuHistory);
+}
+
+// Recent Colors right after Paste Color, then History and Remember Colors.
+void frmConvert::AddHistoryItems(QMenu* menu) {
+    mnuRecentColors = menu->addMenu("Recent Colors");
+    mnuRecentColors->setObjectName("mnuRecentColors");
+    menu->addAction(mnuHistory);
+    mnuRememberColors = menu->addAction("Remember Colors");
+    mnuRememberColors->setObjectName("mnuRememberColors");
+    mnuRememberColors->setCheckable(true);
+    connect(mnuRememberColors, &QAction::triggered, this, &frmConvert::mnuRememberColors_Click);
+}
+
+// At each open of the swatch's menu: the history as it is then.
+void frmConvert::RefreshRecentColors() {
+    mnuRememberColors->setChecked(memory_.Remembering());
+    mnuRecentColors->clear();
+    for (const color::Rgb rgb : memory_.History().Recent(kRecentColors)) {
+        QAction* item = mnuRecentColors->addAction(SwatchIcon(rgb), HexText(rgb));
+        connect(item, &QAction::triggered, this, [this, rgb] { mnuRecentColor_Click(rgb); });
+    }
+    mnuRecentColors->menuAction()->setEnabled(!mnuRecentColors->isEmpty());
+}
+
+void frmConvert::mnuRecentColor_Click(color::Rgb rgb) { ApplyPickedColor(QColor(rgb.red, rgb.green, rgb.blue)); }
+
+void frmConvert::mnuHistory_Click() {
+    ShowSingleInstance(historyWindow_, services_, memory_,
+                       [this](color::Rgb rgb) { ApplyPickedColor(QColor(rgb.red, rgb.green, rgb.blue)); });
+}
+
+void frmConvert::mnuRememberColors_Click(bool on) { memory_.SetRemembering(on); }
+
+// Whatever changed the history, the History window shows it.
+void frmConvert::HistoryChanged() {
+    if (historyWindow_) {
+        historyWindow_->Refresh();
+    }
+}
+
+}  // namespace huemint::ui
