@@ -4,32 +4,13 @@
 # on white and saves a picture of the window. Refreshes the picture of docs/contrast.md:
 #   scripts/screenshot_contrast.sh build/default docs/contrast.png
 set -euo pipefail
-program=$1/app/huemint
-grab=$1/tools/huemint-grab
-output=$2
+source "$(dirname "${BASH_SOURCE[0]}")/lib/screenshot.sh"
+PROGRAM=$1/app/huemint
+GRAB=$1/tools/huemint-grab
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 display <&3
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR=$(mktemp -d)
+start_display 1024x768x24
 export HOME=$XDG_RUNTIME_DIR  # no remembered background: white
-trap 'kill "$program_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-
-# Waits for the window of this title and prints its geometry.
-window_geometry() {
-    for _ in $(seq 100); do
-        if xwininfo -name "$1" 2>/dev/null; then
-            return
-        fi
-        sleep 0.1
-    done
-    echo "screenshot_contrast.sh: no window \"$1\"" >&2
-    return 1
-}
-
-QT_QPA_PLATFORM=xcb "$program" &
+QT_QPA_PLATFORM=xcb "$PROGRAM" &
 program_pid=$!
 window_geometry Huemint >/dev/null
 sleep 0.5
@@ -40,9 +21,5 @@ sleep 0.3
 xdotool search --name '^Check Contrast$' windowfocus --sync key ctrl+a
 xdotool type --delay 20 '#4A90E2'
 xdotool key Return
-x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometry")
-y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometry")
-width=$(awk '/Width:/ {print $NF}' <<<"$geometry")
-height=$(awk '/Height:/ {print $NF}' <<<"$geometry")
 sleep 0.5  # the repaint
-QT_QPA_PLATFORM=xcb "$grab" "$x" "$y" "$width" "$height" "$output"
+grab_window "$geometry" "$2"
