@@ -69,8 +69,9 @@ class TestHistoryProgram : public XDisplayTest {
         return huemint_.exitStatus() == QProcess::NormalExit && huemint_.exitCode() == 0;
     }
 
-    // The swatch's menu by a right click, then the keyboard: Up from the top reaches Copy
-    // As, the last item, and three more Recent Colors; Right opens it at its first colour.
+    // The swatch's menu by a right click, then the keyboard: Up from the top reaches Check
+    // Contrast, the last item, Copy As, and three more Recent Colors; Right opens it at its
+    // first colour.
     bool ChooseRecentColor(int index) {
         const std::optional<std::pair<int, int>> corner = client_->PositionOf(window_);
         if (!corner || !client_->MovePointer(corner->first + kSwatchX, corner->second + kSwatchY) ||
@@ -78,7 +79,7 @@ class TestHistoryProgram : public XDisplayTest {
             return false;
         }
         QTest::qWait(300);  // the menu opens
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             client_->PressKey(keysym::kUp);
         }
         client_->PressKey(keysym::kRight);

@@ -50,13 +50,14 @@ class TestHistoryMenu : public QObject {
         return menu;
     }
 
-    // Up from the top reaches the last item, Copy As; the history's items stand above it.
+    // Up from the top reaches the last item, Check Contrast, then Copy As; the history's
+    // items stand above them.
     QMenu* OpenRecentColors() {
         QMenu* menu = OpenSwatchMenu();
         if (menu == nullptr) {
             return nullptr;
         }
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(menu, Qt::Key_Up);
         }
         if (menu->activeAction() == nullptr || menu->activeAction()->text() != QStringLiteral("Recent Colors")) {
