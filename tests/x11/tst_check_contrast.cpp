@@ -77,12 +77,12 @@ private slots:
         QVERIFY(client_.PressKey(kSpace));
         ui::frmPick* magnifier = nullptr;
         QTRY_VERIFY((magnifier = window_->findChild<ui::frmPick*>()) != nullptr && magnifier->isVisible());
-        constexpr int kX = 1001;
-        constexpr int kY = 701;
-        QVERIFY(client_.MovePointer(kX, kY));
-        QTRY_COMPARE(magnifier->accessibleName(), PatternHex(kX, kY));
+        constexpr int kPickX = 1001;
+        constexpr int kPickY = 701;
+        QVERIFY(client_.MovePointer(kPickX, kPickY));
+        QTRY_COMPARE(magnifier->accessibleName(), PatternHex(kPickX, kPickY));
         QVERIFY(client_.Click(1));
-        QTRY_COMPARE(test::Control<QLineEdit>(contrast, "txtBackground")->text(), PatternHex(kX, kY));
+        QTRY_COMPARE(test::Control<QLineEdit>(contrast, "txtBackground")->text(), PatternHex(kPickX, kPickY));
         QCOMPARE(test::Control<QLineEdit>(contrast, "txtText")->text(), QStringLiteral("#336699"));
         QCOMPARE(Box("txtHex")->text(), QStringLiteral("#336699"));  // the main window keeps its colour
         QVERIFY(recording_.messageBoxes.shown.isEmpty());
