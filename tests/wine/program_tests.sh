@@ -329,6 +329,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Huemint'
 key_value() { wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v v="$1" '$1 == v {print $3}'; }
 timeout 120 wine "$HUEMINT_INSTALLER" /S >>"$work/installer.log" 2>&1 || die "the installer failed"
 check "the installer puts Huemint.exe into the user's programs" test -f "$installed/Huemint.exe"
+check "the installer puts Huemint.com beside it, for cmd and PowerShell" test -f "$installed/Huemint.com"
 check "the installer adds a Start-menu shortcut" test -f "$shortcut"
 # The shortcut's arguments are stored in UTF-16.
 check "the installer adds the Start-menu shortcut that picks" \
