@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# reproducible_windows.sh SOURCE_DIR BUILD_DIR: checks that Huemint.exe, the portable zip
+# reproducible_windows.sh SOURCE_DIR BUILD_DIR: checks that Huemint.exe, Huemint.com, the zip
 # and the installer in BUILD_DIR, the Windows build of SOURCE_DIR that the test command
 # has just made, are the same bytes when the same code is built again from a clone in a
 # folder of another path length, later, with another umask, time zone and locale.
@@ -15,7 +15,7 @@ clone_commit "$again"
 (umask 0002 && export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 && cd "$again" &&
     cmake --preset windows -DHUEMINT_BUILD_TESTS=OFF >/dev/null && cmake --build --preset windows -j 2 >/dev/null)
 version=$(sed -n 's/^project(Huemint VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
-for artefact in Huemint.exe "Huemint-$version-windows-x64.zip" "Huemint-$version-setup.exe"; do
+for artefact in Huemint.exe Huemint.com "Huemint-$version-windows-x64.zip" "Huemint-$version-setup.exe"; do
     first="$build/$artefact"
     second="$again/build/windows/$artefact"
     if ! cmp "$first" "$second"; then

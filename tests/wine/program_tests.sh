@@ -308,6 +308,17 @@ check "--convert - converts each line, and exits with 1 after a bad one" \
     converted 1 $'#FF33AB\n\n#FF69B4' --convert - <<<$'rgb(255 51 171)\nnope\nhotpink'
 check "an unknown form exits with 2" converted 2 "" --convert red --format cmyk </dev/null
 grep -q "unknown form 'cmyk'" "$work/convert.log" || die "the unknown form's message did not reach standard error"
+# In cmd, "Huemint" is Huemint.com (PATHEXT), which cmd waits for: the output comes before
+# the next command, and the status reaches %ERRORLEVEL%.
+in_cmd() {  # in_cmd EXPECTED COMMAND: cmd's output of the command, then its status
+    local out
+    out=$(cd "$(dirname "$exe")" && wine cmd /c "$2 & echo status=%ERRORLEVEL%" </dev/null 2>>"$work/convert.log" |
+          tr -d '\r')
+    [ "$out" = "$1" ] || { echo "cmd printed: $out" >&2; return 1; }
+}
+check "in cmd, Huemint --convert prints before the prompt returns, with status 0" \
+    in_cmd $'#FF33AB\nstatus=0' 'Huemint --convert #ff33ab'
+check "in cmd, a bad colour's status 2 reaches %ERRORLEVEL%" in_cmd 'status=2' 'Huemint --convert nocolour'
 
 # --- the installer ------------------------------------------------------------------------------
 user_dir="$WINEPREFIX/drive_c/users/$(whoami)"
@@ -318,6 +329,7 @@ uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Huemint'
 key_value() { wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v v="$1" '$1 == v {print $3}'; }
 timeout 120 wine "$HUEMINT_INSTALLER" /S >>"$work/installer.log" 2>&1 || die "the installer failed"
 check "the installer puts Huemint.exe into the user's programs" test -f "$installed/Huemint.exe"
+check "the installer puts Huemint.com beside it, for cmd and PowerShell" test -f "$installed/Huemint.com"
 check "the installer adds a Start-menu shortcut" test -f "$shortcut"
 # The shortcut's arguments are stored in UTF-16.
 check "the installer adds the Start-menu shortcut that picks" \
