@@ -8,6 +8,7 @@
 // plain Win32 without Qt, it stays a few kilobytes.
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -47,11 +48,27 @@ std::wstring ProgramBeside() {
     return path + L"Huemint.exe";
 }
 
+// A job that ends Huemint.exe when this program ends first (Ctrl+C, or the console
+// closed during a --pick), which Huemint.exe, a GUI program without the console, would
+// not hear of. What Huemint.exe starts in turn (a browser, System Information) leaves the
+// job and lives on.
+HANDLE JobEndingWithThisProgram() {
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
+    if (job != nullptr && !SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+        CloseHandle(job);
+        return nullptr;
+    }
+    return job;
+}
+
 }  // namespace
 
 int main() {
     const std::wstring program = ProgramBeside();
-    std::wstring command_line = L"\"" + program + L"\"" + ArgumentTail(GetCommandLineW());
+    const wchar_t* arguments = ArgumentTail(GetCommandLineW());
+    std::wstring command_line = L"\"" + program + L"\"" + arguments;
 
     // The child writes straight to this program's console, pipes or files.
     STARTUPINFOW startup{};
@@ -69,6 +86,15 @@ int main() {
         return 127;
     }
     CloseHandle(child.hThread);
+    // Without options the window opens and the prompt comes back at once, as for any
+    // desktop program started from a shell.
+    if (arguments[wcsspn(arguments, L" \t")] == L'\0') {
+        CloseHandle(child.hProcess);
+        return 0;
+    }
+    if (HANDLE job = JobEndingWithThisProgram()) {
+        AssignProcessToJobObject(job, child.hProcess);  // closed by the system when this program ends
+    }
     WaitForSingleObject(child.hProcess, INFINITE);
     DWORD status = 1;
     GetExitCodeProcess(child.hProcess, &status);
