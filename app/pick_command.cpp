@@ -1,11 +1,19 @@
 #include "app/pick_command.h"
 
+#include "app/app_info.h"
+
 #include "platform/without_gl.h"
 #include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/color_portal.h"
+#include "platform/history_store.h"
+#include "platform/message_boxes.h"
+#include "platform/registry.h"
 #include "platform/screen_capture.h"
 #include "platform/screen_pixels.h"
+#include "platform/services.h"
+#include "platform/shell.h"
+#include "ui/history/color_memory.h"
 #include "ui/picker/frm_pick.h"
 #include "ui/picker/frozen_pick.h"
 
@@ -50,6 +58,13 @@ void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailabl
 int PickColorAlone(const color::ColorForm& form, const std::string& program) {
     QApplication::setQuitOnLastWindowClosed(false);  // it ends once the picker has answered
     platform::QtClipboard clipboard;
+    // The pick goes to the history as a pick in the main window does.
+    platform::QtMessageBoxes messageBoxes(QString::fromLatin1(Title));
+    platform::SystemRegistry registry;
+    platform::SystemShell shell;
+    platform::HistoryStore history;
+    platform::Services services{messageBoxes, clipboard, registry, shell, history};
+    ui::ColorMemory memory(services, [] {});
     std::optional<int> status;
     QObject context;  // its connections go with it
     const auto end = [&status](int withStatus) {
@@ -60,15 +75,16 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
         }
     };
     const auto picked = [&](const QColor& color) {
-        const std::string text = form.format(
-            {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-             static_cast<std::uint8_t>(color.blue())});
+        const color::Rgb rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+                             static_cast<std::uint8_t>(color.blue())};
+        const std::string text = form.format(rgb);
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
         if (!clipboard.SetText(QString::fromStdString(text))) {
             std::fprintf(stderr, "%s: another program is holding the clipboard; the color was not copied\n",
                          program.c_str());
         }
+        memory.Remember(rgb);
         end(0);
     };
     const auto unavailable = [&] {

@@ -1,13 +1,19 @@
 // `huemint --pick` from outside: the real program on a display whose background has a
 // known colour at each pixel, clicked and typed at through XTEST; what it prints, how it
-// ends, and what the clipboard holds after it has ended.
+// ends, what the clipboard holds after it has ended, and what the history keeps.
 
+#include "color/palette_file.h"
 #include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <vector>
+
+using namespace huemint;
 using namespace huemint::test;
 
 namespace {
@@ -26,6 +32,16 @@ class TestPickCommand : public XDisplayTest {
         QByteArray err;
     };
 
+    // The program's data and settings, in a folder of the test's own.
+    QTemporaryDir home_;
+
+    std::vector<color::HistoryEntry> History() const {
+        QFile file(home_.filePath(QStringLiteral("data/huemint/history.gpl")));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return color::ReadPalette(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+            .value_or(std::vector<color::HistoryEntry>{});
+    }
+
     // Paints the background and copies the user's text; starts `huemint --pick` with
     // `arguments`, waits for its picker, puts the pointer on
     // (x, y) and does what `act` does; gives how the program ended.
@@ -37,6 +53,8 @@ class TestPickCommand : public XDisplayTest {
         QProcess huemint;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
         huemint.setProcessEnvironment(environment);
         huemint.start(QStringLiteral(HUEMINT_PROGRAM), QStringList{QStringLiteral("--pick")} + arguments);
         if (!huemint.waitForStarted() || !client_->WaitForWindowOf(huemint.processId()) ||
@@ -57,8 +75,9 @@ class TestPickCommand : public XDisplayTest {
     }
 
 private slots:
-    // A click or Enter picks the pixel under the pointer: on standard output, and on the
-    // clipboard once the program has ended, kept there by the keeper.
+    // A click or Enter picks the pixel under the pointer: on standard output, on the
+    // clipboard once the program has ended, kept there by the keeper, and at the top of
+    // the history.
     void picksOnce_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("x");
@@ -86,9 +105,15 @@ private slots:
         QCOMPARE(picked.exitCode, 0);
         QCOMPARE(display_->Paste(), text);
         QCOMPARE(Keepers().size(), 1U);
+        const std::vector<color::HistoryEntry> history = History();
+        QVERIFY(!history.empty());
+        const color::Rgb pixel{static_cast<std::uint8_t>(x & 255), static_cast<std::uint8_t>(y & 255),
+                               static_cast<std::uint8_t>((x >> 8) << 4 | y >> 8)};
+        QCOMPARE(history.front().color, pixel);
     }
 
-    // Esc or a right click: nothing printed, the clipboard as it was, a status of its own.
+    // Esc or a right click: nothing printed, the clipboard and the history as they were, a
+    // status of its own.
     void cancels_data() {
         QTest::addColumn<bool>("escape");
         QTest::newRow("Esc") << true;
@@ -96,6 +121,7 @@ private slots:
     }
     void cancels() {
         QFETCH(bool, escape);
+        const std::vector<color::HistoryEntry> before = History();
         const Picked picked = Pick({}, 100, 200, [this, escape] {
             QVERIFY(escape ? client_->PressKey(keysym::kEscape) : client_->Click(3));
         });
@@ -104,6 +130,7 @@ private slots:
         QVERIFY2(!picked.err.contains("huemint:"), picked.err.constData());  // Qt may warn of the test's environment
         QCOMPARE(display_->Paste(), kBefore);
         QVERIFY(Keepers().empty());
+        QVERIFY(History() == before);
     }
 };
 

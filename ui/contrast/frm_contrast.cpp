@@ -5,6 +5,7 @@
 #include "ui/classic/graphics.h"
 #include "ui/classic/system_colors.h"
 #include "ui/color_reading.h"
+#include "ui/history/recent_colors.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
 
@@ -12,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -100,8 +102,9 @@ QIcon SwatchIcon(color::Rgb rgb, const QColor& outline) {
 
 }  // namespace
 
-frmContrast::frmContrast(platform::Services& services, color::Rgb text, PickFromScreen pickFromScreen)
-    : services_(services), pickFromScreen_(std::move(pickFromScreen)) {
+frmContrast::frmContrast(platform::Services& services, ColorMemory& memory, color::Rgb text,
+                         PickFromScreen pickFromScreen)
+    : services_(services), memory_(memory), pickFromScreen_(std::move(pickFromScreen)) {
     setObjectName("frmContrast");
     setWindowTitle(kTitle);
     SetReadableColors(this, kText, kFace);
@@ -115,6 +118,8 @@ frmContrast::frmContrast(platform::Services& services, color::Rgb text, PickFrom
     connect(cmdPickBackground, &QPushButton::clicked, this, &frmContrast::cmdPickBackground_Click);
     connect(cmdPasteText, &QPushButton::clicked, this, &frmContrast::cmdPasteText_Click);
     connect(cmdPasteBackground, &QPushButton::clicked, this, &frmContrast::cmdPasteBackground_Click);
+    connect(mnuRecentText, &QMenu::aboutToShow, this, &frmContrast::mnuRecentText_AboutToShow);
+    connect(mnuRecentBackground, &QMenu::aboutToShow, this, &frmContrast::mnuRecentBackground_AboutToShow);
     connect(cmdSwap, &QPushButton::clicked, this, &frmContrast::cmdSwap_Click);
     connect(cmdNearestAA, &QPushButton::clicked, this, &frmContrast::cmdNearestAA_Click);
     connect(cmdNearestAAA, &QPushButton::clicked, this, &frmContrast::cmdNearestAAA_Click);
@@ -125,6 +130,7 @@ frmContrast::frmContrast(platform::Services& services, color::Rgb text, PickFrom
     check_.background = RememberedBackground();
     SetText(text);
     txtBackground->setText(Hex(check_.background));
+    RecentColorsChanged();
     txtText->setFocus();
 }
 
@@ -141,20 +147,31 @@ void frmContrast::CreateControls() {
     lblText->setBuddy(txtText);
     cmdPickText = MakeButton(this, "cmdPickText", "Pick", "Pick the text color from the screen");
     cmdPasteText = MakeButton(this, "cmdPasteText", "Paste", "Paste the text color");
+    cmdRecentText = MakeButton(this, "cmdRecentText", "Recent", "Choose the text color from Recent Colors");
+    mnuRecentText = new QMenu(cmdRecentText);
+    mnuRecentText->setObjectName("mnuRecentText");
+    cmdRecentText->setMenu(mnuRecentText);
     lblBackground = MakeLabel(this, "lblBackground", "&Background:");
     txtBackground = MakeBox(this, "txtBackground", "Background color");
     lblBackground->setBuddy(txtBackground);
     cmdPickBackground = MakeButton(this, "cmdPickBackground", "Pick", "Pick the background color from the screen");
     cmdPasteBackground = MakeButton(this, "cmdPasteBackground", "Paste", "Paste the background color");
+    cmdRecentBackground =
+        MakeButton(this, "cmdRecentBackground", "Recent", "Choose the background color from Recent Colors");
+    mnuRecentBackground = new QMenu(cmdRecentBackground);
+    mnuRecentBackground->setObjectName("mnuRecentBackground");
+    cmdRecentBackground->setMenu(mnuRecentBackground);
     cmdSwap = MakeButton(this, "cmdSwap", "S&wap", "Swap text and background");
     grid->addWidget(lblText, 0, 0);
     grid->addWidget(txtText, 0, 1);
     grid->addWidget(cmdPickText, 0, 2);
     grid->addWidget(cmdPasteText, 0, 3);
+    grid->addWidget(cmdRecentText, 0, 4);
     grid->addWidget(lblBackground, 1, 0);
     grid->addWidget(txtBackground, 1, 1);
     grid->addWidget(cmdPickBackground, 1, 2);
     grid->addWidget(cmdPasteBackground, 1, 3);
+    grid->addWidget(cmdRecentBackground, 1, 4);
     grid->addWidget(cmdSwap, 2, 1);
 
     lblRatioCaption = MakeLabel(this, "lblRatioCaption", "Contrast ratio:");
@@ -164,14 +181,14 @@ void frmContrast::CreateControls() {
     large.setBold(true);
     lblRatio->setFont(large);
     grid->addWidget(lblRatioCaption, 3, 0);
-    grid->addWidget(lblRatio, 3, 1, 1, 3);
+    grid->addWidget(lblRatio, 3, 1, 1, 4);
     for (std::size_t i = 0; i < color::kContrastLevels.size(); ++i) {
         const color::ContrastLevel level = color::kContrastLevels[i];
         lblLevels[i] = MakeLabel(this, "lblLevel" + LevelName(level), LevelCaption(level) + ":");
         lblResults[i] = MakeLabel(this, "lblResult" + LevelName(level), QString());
         const int row = 4 + static_cast<int>(i);
         grid->addWidget(lblLevels[i], row, 0);
-        grid->addWidget(lblResults[i], row, 1, 1, 3);
+        grid->addWidget(lblResults[i], row, 1, 1, 4);
     }
 
     // The sample is drawn in the two colours as they are, whatever they are.
@@ -196,23 +213,25 @@ void frmContrast::CreateControls() {
     for (QLabel* label : {lblSampleNormal, lblSampleLarge, lblSampleBold}) {
         sample->addWidget(label);
     }
-    grid->addWidget(fraSample, 9, 0, 1, 4);
+    grid->addWidget(fraSample, 9, 0, 1, 5);
 
     lblNearest = MakeLabel(this, "lblNearest", "Nearest text color of the same hue:");
     cmdNearestAA = MakeButton(this, "cmdNearestAA", QString(), QString());
     cmdNearestAAA = MakeButton(this, "cmdNearestAAA", QString(), QString());
-    grid->addWidget(lblNearest, 10, 0, 1, 4);
+    grid->addWidget(lblNearest, 10, 0, 1, 5);
     grid->addWidget(cmdNearestAA, 11, 0, 1, 2);
-    grid->addWidget(cmdNearestAAA, 11, 2, 1, 2);
+    grid->addWidget(cmdNearestAAA, 11, 2, 1, 3);
 
     cmdCopy = MakeButton(this, "cmdCopy", "&Copy Result", "Copy Result");
     cmdClose = MakeButton(this, "cmdClose", "Close", "Close");
     grid->addWidget(cmdCopy, 12, 0, 1, 2);
-    grid->addWidget(cmdClose, 12, 2, 1, 2);
+    grid->addWidget(cmdClose, 12, 2, 1, 3);
 
     // Tab follows the rows, each colour's box before its buttons.
-    QWidget* const order[] = {txtText,            cmdPickText, cmdPasteText, txtBackground, cmdPickBackground,
-                              cmdPasteBackground, cmdSwap,     cmdNearestAA, cmdNearestAAA, cmdCopy, cmdClose};
+    QWidget* const order[] = {txtText,       cmdPickText,         cmdPasteText,       cmdRecentText,
+                              txtBackground, cmdPickBackground,   cmdPasteBackground, cmdRecentBackground,
+                              cmdSwap,       cmdNearestAA,        cmdNearestAAA,      cmdCopy,
+                              cmdClose};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
@@ -253,6 +272,20 @@ void frmContrast::cmdPasteBackground_Click() {
     if (const std::optional<color::Rgb> rgb = ReadPastedColor(services_)) {
         SetBackground(*rgb);
     }
+}
+
+void frmContrast::mnuRecentText_AboutToShow() {
+    FillRecentColors(mnuRecentText, memory_, [this](color::Rgb rgb) { SetText(rgb); });
+}
+
+void frmContrast::mnuRecentBackground_AboutToShow() {
+    FillRecentColors(mnuRecentBackground, memory_, [this](color::Rgb rgb) { SetBackground(rgb); });
+}
+
+void frmContrast::RecentColorsChanged() {
+    const bool any = !memory_.History().Recent(1).empty();
+    cmdRecentText->setEnabled(any);
+    cmdRecentBackground->setEnabled(any);
 }
 
 void frmContrast::cmdSwap_Click() {

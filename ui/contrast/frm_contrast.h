@@ -1,13 +1,14 @@
 #pragma once
 // Check Contrast: how well a text colour reads on a background colour, as WCAG 2
 // measures it (color/contrast_check.h). Two colours, each typed as any CSS colour, picked
-// from the screen or pasted; their ratio; the five levels as words and marks; a sample
+// from the screen, pasted or chosen from Recent Colors; their ratio; the five levels as words and marks; a sample
 // in the two colours; the nearest text colours that meet AA and AAA; Copy Result.
 // One instance, non-modal, as the help windows. The background is remembered from one
 // use to the next.
 
 #include "color/contrast_check.h"
 #include "platform/services.h"
+#include "ui/history/color_memory.h"
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace huemint::ui {
@@ -26,10 +28,13 @@ public:
     // Starts a pick off the screen whose colour goes to `apply` while `receiver` lives.
     using PickFromScreen = std::function<void(QObject* receiver, std::function<void(const QColor&)> apply)>;
 
-    frmContrast(platform::Services& services, color::Rgb text, PickFromScreen pickFromScreen);
+    frmContrast(platform::Services& services, ColorMemory& memory, color::Rgb text, PickFromScreen pickFromScreen);
     ~frmContrast() override;
     frmContrast(const frmContrast&) = delete;
     frmContrast& operator=(const frmContrast&) = delete;
+
+    // Recent Colors can be chosen only while the history holds a colour.
+    void RecentColorsChanged();
 
     // A box's text is read at Enter and when the box is left: Enter on a text that is no
     // colour gets the reader's message, and neither changes anything then.
@@ -41,6 +46,8 @@ public:
     void cmdPickBackground_Click();
     void cmdPasteText_Click();
     void cmdPasteBackground_Click();
+    void mnuRecentText_AboutToShow();
+    void mnuRecentBackground_AboutToShow();
     void cmdSwap_Click();
     void cmdNearestAA_Click();
     void cmdNearestAAA_Click();
@@ -57,6 +64,7 @@ private:
     void ShowSuggestion(QPushButton* button, const char* level, const std::optional<color::Suggestion>& suggestion);
 
     platform::Services& services_;
+    ColorMemory& memory_;
     PickFromScreen pickFromScreen_;
     color::ContrastCheck check_;
 
@@ -64,10 +72,14 @@ private:
     QLineEdit* txtText = nullptr;
     QPushButton* cmdPickText = nullptr;
     QPushButton* cmdPasteText = nullptr;
+    QPushButton* cmdRecentText = nullptr;
+    QMenu* mnuRecentText = nullptr;
     QLabel* lblBackground = nullptr;
     QLineEdit* txtBackground = nullptr;
     QPushButton* cmdPickBackground = nullptr;
     QPushButton* cmdPasteBackground = nullptr;
+    QPushButton* cmdRecentBackground = nullptr;
+    QMenu* mnuRecentBackground = nullptr;
     QPushButton* cmdSwap = nullptr;
     QLabel* lblRatioCaption = nullptr;
     QLabel* lblRatio = nullptr;

@@ -25,7 +25,7 @@ void frmConvert::CreateContrastCheck() {
 // The text colour is the swatch's when the window opens; an open window keeps its own.
 void frmConvert::mnuCheckContrast_Click() {
     const color::Rgb text = SwatchRgb();
-    ShowSingleInstance(contrastWindow_, services_, text,
+    ShowSingleInstance(contrastWindow_, services_, memory_, text,
                        [this](QObject* receiver, std::function<void(const QColor&)> apply) {
                            PickFromScreen(receiver, std::move(apply));
                        });

@@ -6,8 +6,9 @@
 
 #include "ui/main/frm_convert.h"
 
+#include "ui/contrast/frm_contrast.h"
 #include "ui/history/frm_history.h"
-#include "ui/history/swatch_icon.h"
+#include "ui/history/recent_colors.h"
 #include "ui/info/show_window.h"
 
 #include <QAction>
@@ -15,11 +16,6 @@
 #include <QMenu>
 
 namespace huemint::ui {
-namespace {
-
-constexpr std::size_t kRecentColors = 10;
-
-}  // namespace
 
 void frmConvert::CreateHistory() {
     // A window shortcut, not a menu bar item: the menus stay as they are.
@@ -44,11 +40,7 @@ void frmConvert::AddHistoryItems(QMenu* menu) {
 // At each open of the swatch's menu: the history as it is then.
 void frmConvert::RefreshRecentColors() {
     mnuRememberColors->setChecked(memory_.Remembering());
-    mnuRecentColors->clear();
-    for (const color::Rgb rgb : memory_.History().Recent(kRecentColors)) {
-        QAction* item = mnuRecentColors->addAction(SwatchIcon(rgb), HexText(rgb));
-        connect(item, &QAction::triggered, this, [this, rgb] { mnuRecentColor_Click(rgb); });
-    }
+    FillRecentColors(mnuRecentColors, memory_, [this](color::Rgb rgb) { mnuRecentColor_Click(rgb); });
     mnuRecentColors->menuAction()->setEnabled(!mnuRecentColors->isEmpty());
 }
 
@@ -61,10 +53,13 @@ void frmConvert::mnuHistory_Click() {
 
 void frmConvert::mnuRememberColors_Click(bool on) { memory_.SetRemembering(on); }
 
-// Whatever changed the history, the History window shows it.
+// Whatever changed the history, the History window and Check Contrast show it.
 void frmConvert::HistoryChanged() {
     if (historyWindow_) {
         historyWindow_->Refresh();
+    }
+    if (contrastWindow_) {
+        contrastWindow_->RecentColorsChanged();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/app_info.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/recording_services.h"
+#include "tests/ui/history/history_test.h"
 #include "ui/contrast/frm_contrast.h"
 #include "ui/main/frm_convert.h"
 
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,7 +35,8 @@ const QStringList kResultNames = {"lblResultNormalAA", "lblResultNormalAAA", "lb
 struct ContrastFixture {
     test::RecordingServices recording;
     std::function<void(const QColor&)> pendingPick;
-    ui::frmContrast window{recording.services, color::Rgb{0x77, 0x77, 0x77},
+    ui::ColorMemory memory{recording.services, [this] { window.RecentColorsChanged(); }};
+    ui::frmContrast window{recording.services, memory, color::Rgb{0x77, 0x77, 0x77},
                            [this](QObject*, std::function<void(const QColor&)> apply) { pendingPick = std::move(apply); }};
 
     ContrastFixture() { test::ShowActive(&window); }
@@ -88,7 +91,10 @@ private slots:
         QSettings().clear();
         f = std::make_unique<ContrastFixture>();
     }
-    void cleanup() { f.reset(); }
+    void cleanup() {
+        test::StopWaiting();
+        f.reset();
+    }
 
     void startsWithTheColorOnWhite() {
         QCOMPARE(f->text()->text(), QStringLiteral("#777777"));
@@ -178,6 +184,34 @@ private slots:
         f->pendingPick(QColor(Qt::white));
         QCOMPARE(f->text()->text(), QStringLiteral("#FFFFFF"));
         QCOMPARE(f->sample(QPalette::WindowText), QColor(Qt::white));
+    }
+
+    // Recent Colors is off while the history is empty; then Space on the background's
+    // Recent opens the history's last colours, newest first, and the one chosen by keys
+    // becomes the background.
+    void recentColors() {
+        QPushButton* recent = f->button("cmdRecentBackground");
+        QVERIFY(!recent->isEnabled());
+        f->memory.Remember({0x00, 0x00, 0x80});
+        f->memory.Remember({0x12, 0x34, 0x56});
+        QVERIFY(recent->isEnabled());
+        QStringList listed;
+        test::WhenShown(test::PopupWidget, [&listed](QWidget* popup) {
+            for (QAction* item : popup->actions()) {
+                listed << item->text();
+            }
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        recent->setFocus();
+        QTest::keyClick(recent, Qt::Key_Space);
+        QTRY_VERIFY(test::Answered());
+        QCOMPARE(listed, (QStringList{"#123456", "#000080"}));
+        QCOMPARE(f->background()->text(), QStringLiteral("#000080"));
+        QCOMPARE(f->sample(QPalette::Window), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(f->ratio(), QStringLiteral("3.57:1"));
+        QCOMPARE(f->text()->text(), QStringLiteral("#777777"));
     }
 
     void swap() {
