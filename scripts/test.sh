@@ -44,6 +44,9 @@ export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 # The shared precompiled Qt header (cmake/qt_headers.cmake) is cached too, and so the
 # files compiled with it: ccache needs to be told that this is safe.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
+# Paths below the clone are hashed relative to it, so that a clone in another folder (as
+# CI makes) finds the same results; the objects name no folder (-ffile-prefix-map).
+export CCACHE_BASEDIR=$HUEMINT_ROOT
 
 # Each suite runs after its build, not beside the next one: beside a build, a
 # compositor's session fell behind its test's waits.
