@@ -177,8 +177,26 @@ bool XClient::ShowFocusedWindow() {
                         hints.size(), hints.data());
     xcb_map_window(connection_, window);
     xcb_flush(connection_);
-    while (const XcbPtr<xcb_generic_event_t> event = NextEvent(kAnswerTimeoutMs)) {
-        if (EventType(*event) == XCB_FOCUS_IN) {
+    bool focused = false;
+    while (!focused) {
+        const XcbPtr<xcb_generic_event_t> event = NextEvent(kAnswerTimeoutMs);
+        if (!event) {
+            return false;
+        }
+        focused = EventType(*event) == XCB_FOCUS_IN;
+    }
+    // The X focus comes before the window manager counts the window as active, and KWin
+    // passes an X program's copy on to Wayland programs only while an X window is active:
+    // a copy made in between is never passed on. The manager names its active window on
+    // the root window once it counts it so.
+    const xcb_window_t root = platform::x11::DefaultScreen(connection_, screen_)->root;
+    const xcb_atom_t activeAtom = Atom("_NET_ACTIVE_WINDOW");
+    for (const auto deadline = Clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs); Clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+        const XcbPtr<xcb_get_property_reply_t> active(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, root, activeAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (active && xcb_get_property_value_length(active.get()) == sizeof(xcb_window_t) &&
+            *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get())) == window) {
             return true;
         }
     }
