@@ -13,6 +13,11 @@ struct Sample {
     double peakMiB = 0;      // VmHWM at the same moment
 };
 
+// How long a program may take to paint, and how often a measurer looks whether it has died
+// meanwhile.
+constexpr std::chrono::seconds kPaintTimeout{30};
+constexpr std::chrono::milliseconds kEndCheckInterval{50};
+
 class FirstPaintProbe {
 public:
     virtual ~FirstPaintProbe() = default;

@@ -16,9 +16,6 @@ using namespace std::chrono_literals;
 using platform::x11::EventType;
 using platform::x11::XcbPtr;
 
-constexpr auto kPaintTimeout = 30s;
-constexpr auto kEndCheckInterval = 50ms;  // how often to see whether the program died
-
 }  // namespace
 
 StartupProbe::StartupProbe() {

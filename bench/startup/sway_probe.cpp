@@ -20,8 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kPaintTimeout = 30s;
-constexpr auto kEndCheckInterval = 50ms;  // how often to see whether the program died
 
 // Sway's IPC: "i3-ipc", the payload's length and the message type, then the payload.
 constexpr std::array<char, 6> kMagic = {'i', '3', '-', 'i', 'p', 'c'};

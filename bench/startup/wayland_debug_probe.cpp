@@ -13,11 +13,7 @@
 namespace huemint::bench {
 namespace {
 
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-constexpr auto kPaintTimeout = 30s;
-constexpr auto kEndCheckInterval = 50ms;  // how often to see whether the program died
 
 // Both ends of a pipe, closed on leaving.
 struct Pipe {

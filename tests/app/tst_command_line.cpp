@@ -1,6 +1,7 @@
 // The real program's command line, from outside: what it prints, how it exits, and that
 // answering needs no display and creates no window.
 
+#include "tests/support/program_run.h"
 #include "tests/x11/x_display_test.h"
 
 #include <QProcess>
@@ -45,13 +46,7 @@ private:
     xcb_connection_t* connection_;
 };
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run RunHuemint(const QStringList& arguments, Screen display) {
+ProgramRun RunHuemint(const QStringList& arguments, Screen display) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -63,13 +58,7 @@ Run RunHuemint(const QStringList& arguments, Screen display) {
     QProcess huemint;
     huemint.setProcessEnvironment(environment);
     huemint.start(QStringLiteral(HUEMINT_PROGRAM), arguments);
-    if (!huemint.waitForFinished(10000)) {
-        huemint.kill();
-        huemint.waitForFinished();
-        return {};
-    }
-    return {huemint.exitStatus() == QProcess::NormalExit ? huemint.exitCode() : -1,
-            huemint.readAllStandardOutput(), huemint.readAllStandardError()};
+    return Finish(huemint);
 }
 
 }  // namespace
@@ -120,7 +109,7 @@ private slots:
         QFETCH(QByteArray, err);
 
         WindowWatch watch;
-        const Run run = RunHuemint(arguments, display);
+        const ProgramRun run = RunHuemint(arguments, display);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.out.startsWith(out) && (!out.isEmpty() || run.out.isEmpty()), run.out.constData());
         QVERIFY2(run.err.startsWith(err) && (!err.isEmpty() || run.err.isEmpty()), run.err.constData());

@@ -1,18 +1,16 @@
 // `huemint --convert` from outside: the real program, started with no display at all,
 // converts what it is given and answers in its output, its messages and its status.
 
+#include "tests/support/program_run.h"
+
 #include <QProcess>
 #include <QTest>
 
+using huemint::test::ProgramRun;
+
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run RunHuemint(const QStringList& arguments, const QByteArray& input = {}) {
+ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
@@ -22,13 +20,7 @@ Run RunHuemint(const QStringList& arguments, const QByteArray& input = {}) {
     huemint.start(QStringLiteral(HUEMINT_PROGRAM), arguments);
     huemint.write(input);
     huemint.closeWriteChannel();
-    if (!huemint.waitForFinished(20000)) {
-        huemint.kill();
-        huemint.waitForFinished();
-        return {};
-    }
-    return {huemint.exitStatus() == QProcess::NormalExit ? huemint.exitCode() : -1, huemint.readAllStandardOutput(),
-            huemint.readAllStandardError()};
+    return huemint::test::Finish(huemint, std::chrono::seconds(20));
 }
 
 const QByteArray kForms = "hex, rgb, css-hex, css-rgb, css-rgb-legacy, hsl, oklch";
@@ -69,7 +61,7 @@ private slots:
     void readsEverySyntax() {
         QFETCH(QString, text);
         QFETCH(QByteArray, hex);
-        const Run run = RunHuemint({QStringLiteral("--convert"), text});
+        const ProgramRun run = RunHuemint({QStringLiteral("--convert"), text});
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.out, hex + '\n');
         QCOMPARE(run.exitCode, 0);
@@ -100,7 +92,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, form);
         QFETCH(QByteArray, out);
-        const Run run = RunHuemint({QStringLiteral("--convert"), text, QStringLiteral("--format"), form});
+        const ProgramRun run = RunHuemint({QStringLiteral("--convert"), text, QStringLiteral("--format"), form});
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.out, out + '\n');
         QCOMPARE(run.exitCode, 0);
@@ -152,7 +144,7 @@ private slots:
         QFETCH(QByteArray, out);
         QFETCH(QByteArray, err);
         QFETCH(int, exitCode);
-        const Run run = RunHuemint({QStringLiteral("--convert"), QStringLiteral("-")}, input);
+        const ProgramRun run = RunHuemint({QStringLiteral("--convert"), QStringLiteral("-")}, input);
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, err);
         QCOMPARE(run.exitCode, exitCode);
@@ -170,7 +162,7 @@ private slots:
                    : i % 3 == 1 ? QByteArray("\n")
                                 : QByteArray("rgb(0, 255, 0)\n");
         }
-        const Run run = RunHuemint({"--format", "css-rgb-legacy", "--convert", "-"}, input);
+        const ProgramRun run = RunHuemint({"--format", "css-rgb-legacy", "--convert", "-"}, input);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out.count('\n'), 20000);
         QVERIFY(run.out == out);
@@ -212,7 +204,7 @@ private slots:
     void refusesWhatItCannotDo() {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, err);
-        const Run run = RunHuemint(arguments, "red\n");
+        const ProgramRun run = RunHuemint(arguments, "red\n");
         QVERIFY2(run.err.startsWith(err), run.err.constData());
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.exitCode, 2);
@@ -220,7 +212,7 @@ private slots:
 
     // Picking needs a display: one line, a status of its own.
     void cannotPickWithoutADisplay() {
-        const Run run = RunHuemint({QStringLiteral("--pick")});
+        const ProgramRun run = RunHuemint({QStringLiteral("--pick")});
         QCOMPARE(run.err, QByteArray("huemint: cannot pick a color: no display (DISPLAY or WAYLAND_DISPLAY)\n"));
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.exitCode, 4);

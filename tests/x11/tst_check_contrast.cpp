@@ -3,7 +3,6 @@
 // picks a pixel off the screen through the main window's picker.
 
 #include "tests/x11/main_window_test.h"
-#include "tests/x11/virtual_display.h"
 #include "ui/picker/frm_pick.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,8 +17,6 @@ using namespace huemint;
 using namespace huemint::test::keysym;
 
 namespace {
-
-constexpr int kSkipped = 77;
 
 QString PatternHex(int x, int y) {
     return QStringLiteral("#%1").arg(test::XClient::PatternColor(x, y), 6, 16, QLatin1Char('0')).toUpper();
@@ -43,7 +39,7 @@ class TestCheckContrast : public test::MainWindowTest {
     }
 
 public:
-    explicit TestCheckContrast(test::XClient& client) : MainWindowTest(client) {}
+    TestCheckContrast(const test::VirtualDisplay& display, test::XClient& client) : MainWindowTest(display, client) {}
 
 private slots:
     // The remembered background goes to a folder of the test's own.
@@ -95,26 +91,10 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    for (const char* tool : {"Xvfb", "xclip"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            qInfo("SKIP: %s is not installed", tool);
-            return kSkipped;
-        }
-    }
-    test::VirtualDisplay display(QStringLiteral("1280x1024x24"));
-    if (!display.IsRunning()) {
-        qWarning("the virtual display did not start");
-        return 1;
-    }
-    test::XClient client;
-    if (!client.IsConnected() || !client.PaintPattern()) {
-        qWarning("the screen could not be painted");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    TestCheckContrast test(client);
-    return QTest::qExec(&test, argc, argv);
+    return test::RunMainWindowTest<TestCheckContrast>(
+        argc, argv, {.screen = QStringLiteral("1280x1024x24"), .ready = [](test::XClient& client) {
+                         return client.PaintPattern();
+                     }});
 }
 
 #include "tst_check_contrast.moc"

@@ -4,14 +4,12 @@
 // its #RRGGBB; any other text gets the message, and nothing changes.
 
 #include "tests/x11/main_window_test.h"
-#include "tests/x11/virtual_display.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <optional>
@@ -19,16 +17,9 @@
 using namespace huemint;
 using namespace huemint::test::keysym;
 
-namespace {
-
-constexpr int kSkipped = 77;
-
-}  // namespace
-
 class TestPasteFromClipboard : public test::MainWindowTest {
     Q_OBJECT
 
-    const test::VirtualDisplay& display_;
 
     // What the window shows and the clipboard holds, as a user sees them.
     struct Seen {
@@ -66,7 +57,7 @@ class TestPasteFromClipboard : public test::MainWindowTest {
     bool PressPasteShortcut() { return client_.PressKeys({kControl, kShift, kV}); }
 
 public:
-    TestPasteFromClipboard(const test::VirtualDisplay& display, test::XClient& client) : MainWindowTest(client), display_(display) {}
+    TestPasteFromClipboard(const test::VirtualDisplay& display, test::XClient& client) : MainWindowTest(display, client) {}
 
 private slots:
     void init() {
@@ -163,27 +154,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    for (const char* tool : {"Xvfb", "xclip"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            qInfo("SKIP: %s is not installed", tool);
-            return kSkipped;
-        }
-    }
-    test::VirtualDisplay display;
-    if (!display.IsRunning()) {
-        qWarning("the virtual display did not start");
-        return 1;
-    }
-    test::XClient client;
-    if (!client.IsConnected()) {
-        qWarning("no connection to the virtual display");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    TestPasteFromClipboard test(display, client);
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return test::RunMainWindowTest<TestPasteFromClipboard>(argc, argv); }
 
 #include "tst_paste_from_clipboard.moc"

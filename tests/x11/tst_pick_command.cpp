@@ -3,6 +3,7 @@
 // ends, what the clipboard holds after it has ended, and what the history keeps.
 
 #include "color/palette_file.h"
+#include "tests/support/program_run.h"
 #include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
@@ -26,12 +27,6 @@ const QByteArray kBefore = "the user's text";
 class TestPickCommand : public XDisplayTest {
     Q_OBJECT
 
-    struct Picked {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-
     // The program's data and settings, in a folder of the test's own.
     QTemporaryDir home_;
 
@@ -46,7 +41,7 @@ class TestPickCommand : public XDisplayTest {
     // `arguments`, waits for its picker, puts the pointer on
     // (x, y) and does what `act` does; gives how the program ended.
     template <typename Act>
-    Picked Pick(const QStringList& arguments, int x, int y, Act act) {
+    ProgramRun Pick(const QStringList& arguments, int x, int y, Act act) {
         if (!client_->PaintPattern() || !display_->Copy(kBefore)) {
             return {};
         }
@@ -65,13 +60,7 @@ class TestPickCommand : public XDisplayTest {
         }
         QTest::qWait(200);  // the magnifier follows the pointer there
         act();
-        if (!huemint.waitForFinished(10000)) {
-            huemint.kill();
-            huemint.waitForFinished();
-            return {};
-        }
-        return {huemint.exitStatus() == QProcess::NormalExit ? huemint.exitCode() : -1,
-                huemint.readAllStandardOutput(), huemint.readAllStandardError()};
+        return Finish(huemint);
     }
 
 private slots:
@@ -97,7 +86,7 @@ private slots:
         QFETCH(int, y);
         QFETCH(bool, click);
         QFETCH(QByteArray, text);
-        const Picked picked = Pick(arguments, x, y, [this, click] {
+        const ProgramRun picked = Pick(arguments, x, y, [this, click] {
             QVERIFY(click ? client_->Click(1) : client_->PressKey(keysym::kReturn));
         });
         QVERIFY2(!picked.err.contains("huemint:"), picked.err.constData());  // Qt may warn of the test's environment
@@ -122,7 +111,7 @@ private slots:
     void cancels() {
         QFETCH(bool, escape);
         const std::vector<color::HistoryEntry> before = History();
-        const Picked picked = Pick({}, 100, 200, [this, escape] {
+        const ProgramRun picked = Pick({}, 100, 200, [this, escape] {
             QVERIFY(escape ? client_->PressKey(keysym::kEscape) : client_->Click(3));
         });
         QCOMPARE(picked.exitCode, 3);

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <optional>
@@ -23,7 +22,6 @@ using namespace huemint::test::keysym;
 
 namespace {
 
-constexpr int kSkipped = 77;
 constexpr int kMonitorWidth = 800;
 constexpr int kMonitorHeight = 700;
 
@@ -90,7 +88,7 @@ class TestPickFromScreen : public test::MainWindowTest {
     }
 
 public:
-    explicit TestPickFromScreen(test::XClient& client) : MainWindowTest(client) {}
+    TestPickFromScreen(const test::VirtualDisplay& display, test::XClient& client) : MainWindowTest(display, client) {}
 
 private slots:
     void init() {
@@ -276,26 +274,12 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    for (const char* tool : {"Xvfb", "xclip", "xrandr"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            qInfo("SKIP: %s is not installed", tool);
-            return kSkipped;
-        }
-    }
-    test::VirtualDisplay display(QStringLiteral("%1x%2x24").arg(2 * kMonitorWidth).arg(kMonitorHeight));
-    if (!display.IsRunning() || (!Scaled() && !SplitIntoMonitors())) {
-        qWarning("the virtual display did not start");
-        return 1;
-    }
-    test::XClient client;
-    if (!client.IsConnected() || !client.PaintPattern()) {
-        qWarning("the screen could not be painted");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    TestPickFromScreen test(client);
-    return QTest::qExec(&test, argc, argv);
+    // At a scale factor, one monitor; at none, two side by side.
+    return test::RunMainWindowTest<TestPickFromScreen>(
+        argc, argv,
+        {.screen = QStringLiteral("%1x%2x24").arg(2 * kMonitorWidth).arg(kMonitorHeight),
+         .tools = {"Xvfb", "xclip", "xrandr"},
+         .ready = [](test::XClient& client) { return (Scaled() || SplitIntoMonitors()) && client.PaintPattern(); }});
 }
 
 #include "tst_pick_from_screen.moc"
