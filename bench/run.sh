@@ -53,18 +53,15 @@ build_preset bench --target huemint huemint-bench-floor huemint-bench-startup hu
     huemint-bench-history
 build="$HUEMINT_ROOT/build/bench"
 
-# `huemint --pick` right after Huemint: its picker's first paint, the magnifier on X11 and
-# the frozen screen on Sway, against the main window's.
-qt_programs=(--program Huemint "$build/app/huemint" --program "Huemint --pick" "$build/app/huemint --pick"
-             --program "Bare Qt window" "$build/bench/huemint-bench-floor")
+qt_programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
 # Both again as on GNOME, where Qt would load its GTK theme (qt6-gtk-platformtheme).
 gnome_programs=(--program "Huemint, GNOME" "env XDG_CURRENT_DESKTOP=GNOME $build/app/huemint"
                 --program "Bare Qt window, GNOME" "env XDG_CURRENT_DESKTOP=GNOME $build/bench/huemint-bench-floor")
 programs=("${qt_programs[@]}" "${gnome_programs[@]}")
 # On Wayland, Huemint once more as it ran before it left Qt's EGL integration out.
-wayland_programs=("${qt_programs[@]:0:6}"
+wayland_programs=("${qt_programs[@]:0:3}"
                   --program "Huemint with EGL" "env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=wayland-egl $build/app/huemint"
-                  "${qt_programs[@]:6}")
+                  "${qt_programs[@]:3}")
 versions=()
 for peer in "${PEERS[@]}"; do
     package=${peer%%:*}
@@ -122,6 +119,13 @@ for _ in $(seq 100); do
 done
 [ -n "$sway_socket" ] || { echo "bench/run.sh: the headless Sway did not start" >&2; exit 1; }
 
+# On Sway also `huemint --pick`, right after Huemint: its frozen screen's first paint
+# against the main window's. Not on X11, where the measurer saw no drawing into a window
+# of the magnifier's within its 30 s, nor on GNOME, where the portal picks, in no window
+# of Huemint's.
+sway_programs=("${wayland_programs[@]:0:3}" --program "Huemint --pick" "$build/app/huemint --pick"
+               "${wayland_programs[@]:3}")
+
 # The bus and the services it starts talk on both outputs; only the measurer's table
 # and progress are kept.
 load_before=$(cut -d' ' -f1 /proc/loadavg)
@@ -135,7 +139,7 @@ wayland_table=$(env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scrat
                     WAYLAND_DISPLAY="$sway_dir/wayland-1" SWAYSOCK="$sway_socket" XDG_SESSION_TYPE=wayland \
                     LANG=C.UTF-8 \
                     dbus-run-session -- sh -c 'exec "$@" >&3 2>&4 3>&- 4>&-' sh \
-                    "$build/bench/huemint-bench-startup" --sway --runs "$runs" "${wayland_programs[@]}" \
+                    "$build/bench/huemint-bench-startup" --sway --runs "$runs" "${sway_programs[@]}" \
                     3>&1 4>&2 >/dev/null 2>&1)
 # Natively on GNOME's compositor, which draws no frames and tells no other client about
 # windows: the first buffer each program commits, from its own Wayland log.
@@ -150,7 +154,7 @@ if command -v mutter >/dev/null; then
         for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-bench" ] && break; sleep 0.1; done
         "$@" >&3 2>&4 3>&- 4>&-
         kill $mutter' sh \
-                       "$build/bench/huemint-bench-startup" --wayland-debug --runs "$runs" "${wayland_programs[@]:0:9}" \
+                       "$build/bench/huemint-bench-startup" --wayland-debug --runs "$runs" "${wayland_programs[@]:0:6}" \
                        3>&1 4>&2 >/dev/null 2>&1)
     rm -rf "$mutter_dir"
 fi
