@@ -85,7 +85,9 @@ class TestGnome : public ProgramsTest {
         if (!session_->WaitForFocus(huemint->processId()) || !session_->Key(QStringLiteral("Shift_L"))) {
             return nullptr;
         }
-        QTest::qWait(300);  // a new client may miss keys while it takes in its keymap
+        // A new client may miss keys while it takes in its keymap: under the sanitizers,
+        // To HEX's keys were lost once after 300 ms.
+        QTest::qWait(1000);
         return huemint;
     }
 
