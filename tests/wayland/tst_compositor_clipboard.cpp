@@ -24,7 +24,6 @@ using namespace huemint::test;
 
 namespace {
 
-constexpr int kSkipped = 77;  // SKIP_RETURN_CODE of the test
 
 // The red box has the focus at start; Tab visits green, blue, To HEX, the hex box, To RGB,
 // Clip N Quit. Enter chooses the focused button, or Clip N Quit from a box.

@@ -26,7 +26,6 @@ using namespace huemint::test;
 
 namespace {
 
-constexpr int kSkipped = 77;  // SKIP_RETURN_CODE of the test
 
 const QString kToHex = QStringLiteral("255\t51\t171\t \t");  // the components, To HEX, the hex box
 // A hex of the wrong form in the hex box, then To RGB: the program says so in a message box.

@@ -78,12 +78,17 @@ check "Huemint.exe needs no DLL beside it" \
 # ended on purpose, another one takes its place.
 keep_session() { setsid wine "$HUEMINT_PROBE" idle </dev/null >/dev/null 2>&1 & }
 huemint_pid= main_window=
+find_main_window() {
+    main_window=$(xdotool search --onlyvisible --name '^Huemint$' 2>/dev/null | head -n 1)
+    [ -n "$main_window" ]
+}
 start_huemint() {  # start_huemint [EXE]: starts it and waits for the main window
     wine "${1:-$exe}" </dev/null >>"$work/huemint.log" 2>&1 &
     huemint_pid=$!
     disown  # ended with the Wine session, without a word from the shell
-    main_window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Huemint$' | head -n 1) || true
-    [ -n "$main_window" ] || die "Huemint's main window did not show (see $work/huemint.log)"
+    # xdotool stops with BadWindow when a window it looks at closes meanwhile (Wine's own
+    # come and go as a program starts), so the search is asked again until it answers.
+    wait_for 60 find_main_window || die "Huemint's main window did not show (see $work/huemint.log)"
     xdotool windowfocus --sync "$main_window" || die "cannot focus the main window"
     sleep 0.5
 }

@@ -16,7 +16,6 @@
 #include <QObject>
 #include <QProcess>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <optional>
@@ -59,14 +58,11 @@ struct TestDisplay {
 };
 
 // Starts the display and a client on it, then the toolkit, and runs `Test`. Reports the
-// test skipped (77) where one of the tools is missing.
+// test skipped where one of the tools is missing.
 template <typename Test>
 int RunMainWindowTest(int argc, char* argv[], const TestDisplay& testDisplay = {}) {
-    for (const char* tool : testDisplay.tools) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            qInfo("SKIP: %s is not installed", tool);
-            return 77;
-        }
+    if (!ToolsInstalled(testDisplay.tools)) {
+        return kSkipped;
     }
     VirtualDisplay display(testDisplay.screen);
     if (!display.IsRunning()) {

@@ -16,7 +16,6 @@
 namespace huemint::test {
 namespace {
 
-constexpr int kSkipped = 77;  // SKIP_RETURN_CODE of these tests
 constexpr int kProcessTimeoutMs = 10000;
 
 void StartXclip(QProcess& xclip, const QStringList& arguments) {
@@ -134,14 +133,18 @@ std::optional<int> WaitForExit(pid_t child, std::chrono::milliseconds patience) 
     return WEXITSTATUS(status);
 }
 
-int RunWithVirtualDisplay(QObject& test, int argc, char* argv[]) {
-    for (const char* tool : {"Xvfb", "xclip"}) {
+bool ToolsInstalled(const std::vector<const char*>& tools) {
+    for (const char* tool : tools) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             qInfo("SKIP: %s is not installed", tool);
-            return kSkipped;
+            return false;
         }
     }
-    return QTest::qExec(&test, argc, argv);
+    return true;
+}
+
+int RunWithVirtualDisplay(QObject& test, int argc, char* argv[]) {
+    return ToolsInstalled({"Xvfb", "xclip"}) ? QTest::qExec(&test, argc, argv) : kSkipped;
 }
 
 }  // namespace huemint::test

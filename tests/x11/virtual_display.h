@@ -56,6 +56,12 @@ pid_t OnlyKeeper(const char* keeper = HUEMINT_KEEPER);
 // or was killed.
 std::optional<int> WaitForExit(pid_t child, std::chrono::milliseconds patience = std::chrono::seconds(5));
 
+// The exit status that reports a test skipped (SKIP_RETURN_CODE of these tests).
+constexpr int kSkipped = 77;
+
+// Whether every one of the tools is installed; the first that is not is named in the log.
+bool ToolsInstalled(const std::vector<const char*>& tools);
+
 // Runs the Qt Test object, or reports it skipped where Xvfb or xclip is missing.
 int RunWithVirtualDisplay(QObject& test, int argc, char* argv[]);
 
