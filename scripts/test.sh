@@ -8,9 +8,10 @@
 # that the documents' links resolve.
 #
 # Qt for Windows is built once per machine and cached. Where it is not cached yet, it is
-# built first, with the whole machine (about 25 minutes on 2 cores), and the rest waits:
-# beside a Qt build at a lower priority, the Linux steps took three times as long, and Qt
-# twice as long (docs/testing.md).
+# built while apt installs the other packages, which keep only one core busy, and then
+# with the whole machine (about 20 minutes on 2 cores) while the rest waits: beside a Qt
+# build at a lower priority, the Linux steps took three times as long, and Qt twice as
+# long (docs/testing.md).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 cd "$HUEMINT_ROOT"
@@ -26,14 +27,23 @@ step() {
     [ -z "$step_name" ] || echo "== $step_name"
 }
 
-step "packages"
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+step "packages, and Qt for Windows beside them"
+mkdir -p build
+ensure_packages "${WINDOWS_PACKAGES[@]}"
+"$HUEMINT_ROOT/scripts/windows/build-qt.sh" --fetch >/dev/null
+set -m  # the build gets a process group of its own, which the trap below can end
+"$HUEMINT_ROOT/scripts/windows/build-qt.sh" >build/qt-windows-prefix </dev/null &
+qt_build=$!
+set +m
+trap 'kill -- "-$qt_build" 2>/dev/null || true' EXIT
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
 step "documents' links"
 python3 "$HUEMINT_ROOT/tests/scripts/doc_links.py" "$HUEMINT_ROOT"
 step "Qt for Windows (cached after its first build)"
-HUEMINT_QT_WINDOWS=$("$HUEMINT_ROOT/scripts/windows/build-qt.sh" | tail -n 1)
+wait "$qt_build"
+trap - EXIT
+HUEMINT_QT_WINDOWS=$(tail -n 1 build/qt-windows-prefix)
 export HUEMINT_QT_WINDOWS
-mkdir -p build
 
 # The compiler's results are kept beside Qt for Windows, outside the clone, so that a later
 # run compiles again only what changed: for the builds the presets configure here the
