@@ -9,7 +9,7 @@
 #
 # Qt for Windows is built once per machine and cached. Where it is not cached yet, it is
 # built while apt installs the other packages, which keep only one core busy, and then
-# with the whole machine (about 20 minutes on 2 cores) while the rest waits: beside a Qt
+# with the whole machine (about 25 minutes on 2 cores) while the rest waits: beside a Qt
 # build at a lower priority, the Linux steps took three times as long, and Qt twice as
 # long (docs/testing.md).
 set -euo pipefail

@@ -3,7 +3,7 @@
 # plugin and the windowsvista style) from Debian's own qtbase source of the version
 # installed here, cross-compiled with mingw-w64, and keeps it in a cache outside the
 # clone, keyed by the Qt version and the configure options. A machine builds it once
-# (about 20 minutes on 2 cores); later runs find it. Prints the Qt prefix as its last
+# (about 25 minutes on 2 cores); later runs find it. Prints the Qt prefix as its last
 # line.
 #
 # Usage: scripts/windows/build-qt.sh [--fetch]   (cache: $HUEMINT_QT_CACHE, or
@@ -94,7 +94,7 @@ if ! ../src/configure -prefix "$prefix" "${options[@]}" -- "${cmake_options[@]}"
     tail -40 ../configure.log >&2
     exit 1
 fi
-echo "build-qt: building, about 20 minutes on 2 cores (log: $work/build.log)" >&2
+echo "build-qt: building, about 25 minutes on 2 cores (log: $work/build.log)" >&2
 start=$SECONDS
 if ! cmake --build . --parallel "$(nproc)" >../build.log 2>&1; then
     tail -40 ../build.log >&2
