@@ -77,18 +77,20 @@ check "Huemint.exe needs no DLL beside it" \
 # The session is kept up by an idle program (wine_session.sh); after the session is
 # ended on purpose, another one takes its place.
 keep_session() { setsid wine "$HUEMINT_PROBE" idle </dev/null >/dev/null 2>&1 & }
-huemint_pid= main_window=
-find_main_window() {
-    main_window=$(xdotool search --onlyvisible --name '^Huemint$' 2>/dev/null | head -n 1)
-    [ -n "$main_window" ]
+huemint_pid= main_window= found=
+# find_window TITLE: the first visible window of that title, in $found. xdotool stops with
+# BadWindow when a window it looks at closes meanwhile (Wine's own come and go as a
+# program starts), so callers ask again, with wait_for.
+find_window() {
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$found" ]
 }
 start_huemint() {  # start_huemint [EXE]: starts it and waits for the main window
     wine "${1:-$exe}" </dev/null >>"$work/huemint.log" 2>&1 &
     huemint_pid=$!
     disown  # ended with the Wine session, without a word from the shell
-    # xdotool stops with BadWindow when a window it looks at closes meanwhile (Wine's own
-    # come and go as a program starts), so the search is asked again until it answers.
-    wait_for 60 find_main_window || die "Huemint's main window did not show (see $work/huemint.log)"
+    wait_for 60 find_window Huemint || die "Huemint's main window did not show (see $work/huemint.log)"
+    main_window=$found
     xdotool windowfocus --sync "$main_window" || die "cannot focus the main window"
     sleep 0.5
 }
@@ -232,7 +234,8 @@ cp "$HUEMINT_STARTED_PROGRAM" "$viewer"
 msinfo_key='HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO'
 wine reg add "$msinfo_key" /v PATH /t REG_SZ /d 'C:\stand-in\msinfo32.exe' /f >/dev/null 2>&1 ||
     die "cannot name the stand-in viewer in the registry"
-about=$(xdotool search --onlyvisible --name '^About Huemint$' | head -n 1)
+wait_for 10 find_window "About Huemint" || die "cannot find the About box"
+about=$found
 xdotool windowfocus --sync "$about" || die "cannot focus the About box"
 keys alt+s
 check "System Info starts the viewer the registry names" wait_for 20 test -f "$viewer.started"
