@@ -21,8 +21,9 @@ done
 exe=$HUEMINT_EXE
 [ -s "$state/display" ] || { echo "FAIL: no Wine session in $state" >&2; exit 1; }
 mkdir -p "$work"
-export DISPLAY=":$(cat "$state/display")" WINEPREFIX="$state/prefix" WINEDEBUG=-all \
-    WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "${BASH_SOURCE[0]}")/wine_environment.sh"
+wine_environment "$state"
+export WINEDEBUG=-all
 
 passed=0
 die() { echo "FAIL: $*" >&2; exit 1; }

@@ -14,7 +14,8 @@ for name in $(compgen -e); do
         export "WINE$name=${!name}"
     fi
 done
-export WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "${BASH_SOURCE[0]}")/wine_environment.sh"
+wine_environment "$state"
 # Qt Test writes its log with OutputDebugString where no console is attached, as under
 # Wine: the log is read back from Wine's trace of those calls, onto standard output.
 export WINEDEBUG=-all,+debugstr

@@ -9,6 +9,7 @@
 set -euo pipefail
 action=$1 state=$2 probe=${3:-}
 die() { echo "wine-session: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/wine_environment.sh"
 
 # Named colours and fonts of the prefix, read by the tests.
 desktop_colour="12 34 56"   # the user's own desktop colour, which the main window's background takes
@@ -51,8 +52,7 @@ mv "$state/display.new" "$state/display"
 run() { "$(dirname "${BASH_SOURCE[0]}")/wine_run.sh" "$state" "$@"; }
 export WINEDEBUG=-all
 echo "wine-session: preparing the Wine prefix"
-WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" WINEDLLOVERRIDES="mscoree,mshtml=" \
-    timeout 300 wineboot -i </dev/null >"$state/wineboot.log" 2>&1 ||
+(wine_environment "$state" && timeout 300 wineboot -i </dev/null >"$state/wineboot.log" 2>&1) ||
     die "wineboot failed or took too long (see $state/wineboot.log)"
 # Windows' dialog font, which Wine lacks: without it Qt draws a wider stand-in.
 font=Microsoft-Sans-Serif.ttf
