@@ -1,6 +1,7 @@
 // The real program's command line, from outside: what it prints, how it exits, and that
 // answering needs no display and creates no window.
 
+#include "tests/support/path_from_build.h"
 #include "tests/support/program_run.h"
 #include "tests/x11/x_display_test.h"
 
@@ -57,7 +58,7 @@ ProgramRun RunHuemint(const QStringList& arguments, Screen display) {
     }
     QProcess huemint;
     huemint.setProcessEnvironment(environment);
-    huemint.start(QStringLiteral(HUEMINT_PROGRAM), arguments);
+    huemint.start(PathFromBuild("HUEMINT_PROGRAM"), arguments);
     return Finish(huemint);
 }
 
@@ -132,7 +133,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         huemint.setProcessEnvironment(environment);
-        huemint.start(QStringLiteral(HUEMINT_PROGRAM), {QStringLiteral("-style"), QStringLiteral("fusion")});
+        huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {QStringLiteral("-style"), QStringLiteral("fusion")});
         const std::optional<xcb_window_t> window = client_->WaitForWindowOf(huemint.processId());
         QVERIFY(window);
         QVERIFY(client_->Type(*window, "\x1b"));

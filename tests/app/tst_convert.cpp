@@ -1,6 +1,7 @@
 // `huemint --convert` from outside: the real program, started with no display at all,
 // converts what it is given and answers in its output, its messages and its status.
 
+#include "tests/support/path_from_build.h"
 #include "tests/support/program_run.h"
 
 #include <QProcess>
@@ -17,7 +18,7 @@ ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}
     }
     QProcess huemint;
     huemint.setProcessEnvironment(environment);
-    huemint.start(QStringLiteral(HUEMINT_PROGRAM), arguments);
+    huemint.start(huemint::test::PathFromBuild("HUEMINT_PROGRAM"), arguments);
     huemint.write(input);
     huemint.closeWriteChannel();
     return huemint::test::Finish(huemint, std::chrono::seconds(20));

@@ -5,6 +5,7 @@
 #include "platform/history_store.h"
 
 #include "color/palette_file.h"
+#include "tests/support/path_from_build.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,7 +217,7 @@ private slots:
         int committed = 0;  // the last change the children said was written
         for (int kill = 0; kill < 200; ++kill) {
             QProcess child;
-            child.start(HISTORY_STORE_CHILD, {path, "count"});
+            child.start(huemint::test::PathFromBuild("HISTORY_STORE_CHILD"), {path, "count"});
             QVERIFY2(child.waitForReadyRead(10000), qPrintable(child.readAllStandardError()));
             QTest::qSleep(int(QRandomGenerator::global()->bounded(15)));
             child.kill();  // SIGKILL
@@ -245,8 +246,8 @@ private slots:
         const QString path = dir.filePath("history.gpl");
         QProcess first;
         QProcess second;
-        first.start(HISTORY_STORE_CHILD, {path, "pin", "1", "500"});
-        second.start(HISTORY_STORE_CHILD, {path, "pin", "501", "500"});
+        first.start(huemint::test::PathFromBuild("HISTORY_STORE_CHILD"), {path, "pin", "1", "500"});
+        second.start(huemint::test::PathFromBuild("HISTORY_STORE_CHILD"), {path, "pin", "501", "500"});
         for (QProcess* child : {&first, &second}) {
             QVERIFY(child->waitForFinished(120000));
             QCOMPARE(child->exitStatus(), QProcess::NormalExit);

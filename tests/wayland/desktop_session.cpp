@@ -1,5 +1,7 @@
 #include "tests/wayland/desktop_session.h"
 
+#include "tests/support/path_from_build.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -194,7 +196,7 @@ KWinSession::KWinSession() : DesktopSession(QStringLiteral("KDE")) {
     input_.emplace();
     input_->setProcessEnvironment(Environment());
     input_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    input_->start(QStringLiteral(HUEMINT_TEST_FAKE_INPUT), {QStringLiteral("800"), QStringLiteral("600")});
+    input_->start(PathFromBuild("HUEMINT_TEST_FAKE_INPUT"), {QStringLiteral("800"), QStringLiteral("600")});
     while (!input_->canReadLine() && input_->waitForReadyRead(kProcessTimeoutMs)) {
     }
     if (input_->readLine() != "ready\n") {

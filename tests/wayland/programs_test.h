@@ -2,6 +2,8 @@
 // The real program started by a test function, ended after it whatever the function left
 // behind: the base of the fixtures of the compositor tests.
 
+#include "tests/support/path_from_build.h"
+
 #include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,7 +22,7 @@ protected:
         QProcess& huemint = *programs_.emplace_back(std::make_unique<QProcess>());
         huemint.setProcessEnvironment(environment);
         huemint.setProcessChannelMode(QProcess::ForwardedChannels);
-        huemint.start(QStringLiteral(HUEMINT_PROGRAM), arguments);
+        huemint.start(PathFromBuild("HUEMINT_PROGRAM"), arguments);
         huemint.waitForStarted();
         return huemint;
     }

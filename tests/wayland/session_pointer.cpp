@@ -1,5 +1,7 @@
 #include "tests/wayland/session_pointer.h"
 
+#include "tests/support/path_from_build.h"
+
 namespace huemint::test {
 namespace {
 
@@ -16,7 +18,7 @@ QByteArray ReadLine(QProcess& process) {
 SessionPointer::SessionPointer(const QProcessEnvironment& environment, QSize layoutExtent) {
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(HUEMINT_TEST_POINTER),
+    process_.start(PathFromBuild("HUEMINT_TEST_POINTER"),
                    {QString::number(layoutExtent.width()), QString::number(layoutExtent.height())});
     ready_ = ReadLine(process_) == "ready\n";
 }

@@ -6,6 +6,7 @@
 //
 //   tst_compositor_clipboard sway|kwin|mutter [Qt Test arguments]
 
+#include "tests/support/path_from_build.h"
 #include "tests/wayland/desktop_session.h"
 #include "tests/wayland/programs_test.h"
 #include "tests/wayland/wayland_session.h"
@@ -64,14 +65,14 @@ private:
     // compositor offers data control; GNOME's offers none.
     const char* KeeperAfterClipNQuit(bool native) const {
         if (compositor_ == "mutter") {
-            return native ? nullptr : HUEMINT_KEEPER;
+            return native ? nullptr : PathFromBuild("HUEMINT_KEEPER");
         }
-        return HUEMINT_WAYLAND_KEEPER;
+        return PathFromBuild("HUEMINT_WAYLAND_KEEPER");
     }
 
     static std::vector<pid_t> AllKeepers() {
-        std::vector<pid_t> keepers = Keepers(HUEMINT_KEEPER);
-        const std::vector<pid_t> wayland = Keepers(HUEMINT_WAYLAND_KEEPER);
+        std::vector<pid_t> keepers = Keepers(PathFromBuild("HUEMINT_KEEPER"));
+        const std::vector<pid_t> wayland = Keepers(PathFromBuild("HUEMINT_WAYLAND_KEEPER"));
         keepers.insert(keepers.end(), wayland.begin(), wayland.end());
         return keepers;
     }

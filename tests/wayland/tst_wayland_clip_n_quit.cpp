@@ -3,6 +3,7 @@
 // program pastes it, until another program copies something. On the way, what the program
 // and its keeper have loaded and the environment the keeper got.
 
+#include "tests/support/path_from_build.h"
 #include "tests/wayland/wayland_session_test.h"
 #include "tests/x11/virtual_display.h"
 #include "tests/x11/x_client.h"
@@ -77,7 +78,7 @@ class TestWaylandClipNQuit : public WaylandSessionTest {
 
     // Sway offers data control: natively and through XWayland alike, the Wayland keeper
     // keeps the text.
-    static std::vector<pid_t> WaylandKeepers() { return Keepers(HUEMINT_WAYLAND_KEEPER); }
+    static std::vector<pid_t> WaylandKeepers() { return Keepers(PathFromBuild("HUEMINT_WAYLAND_KEEPER")); }
 
     QProcessEnvironment EnvironmentFor(bool native) const {
         return native ? session_->NativeEnvironment() : session_->XWaylandEnvironment();
@@ -167,7 +168,7 @@ private slots:
         QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
         const std::vector<pid_t> keepers = WaylandKeepers();
         QCOMPARE(keepers.size(), 1U);
-        QVERIFY(Keepers(HUEMINT_KEEPER).empty());
+        QVERIFY(Keepers(PathFromBuild("HUEMINT_KEEPER")).empty());
 
         QVERIFY(session_->Copy("from another program"));
         QCOMPARE(WaitForExit(keepers.front()), std::optional<int>(0));
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(session_->Paste(), QByteArray("RGB(255,51,171)"));
         QCOMPARE(WaitForExit(first.front()), std::optional<int>(0));
         QCOMPARE(WaylandKeepers().size(), 1U);
-        QVERIFY(Keepers(HUEMINT_KEEPER).empty());
+        QVERIFY(Keepers(PathFromBuild("HUEMINT_KEEPER")).empty());
     }
 
     // The program paints with the CPU: once its window is up, it has no GL driver loaded,
@@ -256,7 +257,7 @@ private slots:
         QVERIFY2(exitTime_ < 4000, qPrintable(QStringLiteral("the program took %1 ms to end").arg(exitTime_)));
         QCOMPARE(session_->Paste(), QByteArray("#FF33AB"));
         QCOMPARE(WaylandKeepers().size(), 1U);
-        QVERIFY(Keepers(HUEMINT_KEEPER).empty());
+        QVERIFY(Keepers(PathFromBuild("HUEMINT_KEEPER")).empty());
     }
 
 private:

@@ -3,6 +3,7 @@
 // the programs that copy and paste.
 
 #include "platform/keeper/launch.h"
+#include "tests/support/path_from_build.h"
 #include "tests/wayland/wayland_session_test.h"
 #include "tests/x11/virtual_display.h"
 
@@ -45,7 +46,7 @@ class TestWaylandClipboardKeeper : public WaylandSessionTest {
         for (const char* name : {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
             qputenv(name, environment.value(QString::fromLatin1(name)).toLocal8Bit());
         }
-        return StartClipboardKeeper(HUEMINT_WAYLAND_KEEPER, text.toStdString(), marker);
+        return StartClipboardKeeper(PathFromBuild("HUEMINT_WAYLAND_KEEPER"), text.toStdString(), marker);
     }
 
 private slots:
@@ -97,7 +98,7 @@ private slots:
         QFETCH(QByteArray, text);
         QProcess keeper;
         keeper.setProcessEnvironment(session_->Environment());
-        keeper.start(QStringLiteral(HUEMINT_WAYLAND_KEEPER), arguments);
+        keeper.start(PathFromBuild("HUEMINT_WAYLAND_KEEPER"), arguments);
         keeper.write(text);
         keeper.closeWriteChannel();
         QVERIFY(keeper.waitForFinished());
@@ -107,7 +108,7 @@ private slots:
 
     void detachesFromItsStarter() {
         QVERIFY(StartKeeper("#FF33AB"));
-        const pid_t keeper = OnlyKeeper(HUEMINT_WAYLAND_KEEPER);
+        const pid_t keeper = OnlyKeeper(PathFromBuild("HUEMINT_WAYLAND_KEEPER"));
         QVERIFY(keeper != 0);
         QCOMPARE(InfoOf(keeper).session, keeper);
         const std::filesystem::path process = "/proc/" + std::to_string(keeper);
@@ -132,7 +133,7 @@ private slots:
     void endsWhenNoLongerNeeded() {
         QFETCH(bool, compositorEnds);
         QVERIFY(StartKeeper("#FF33AB"));
-        const pid_t keeper = OnlyKeeper(HUEMINT_WAYLAND_KEEPER);
+        const pid_t keeper = OnlyKeeper(PathFromBuild("HUEMINT_WAYLAND_KEEPER"));
         QVERIFY(keeper != 0);
         if (compositorEnds) {
             session_->Stop();

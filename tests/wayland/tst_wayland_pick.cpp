@@ -3,6 +3,7 @@
 // freezes the screens and our crosshair picks. Each output's background has a colour of
 // its own at every device pixel; wtype presses the keys and a virtual pointer points.
 
+#include "tests/support/path_from_build.h"
 #include "tests/wayland/wayland_session_test.h"
 
 #include <QCoreApplication>
@@ -212,7 +213,7 @@ private slots:
         huemint_ = {};  // no main window: the magnifier's white is counted everywhere
         QProcess huemint;
         huemint.setProcessEnvironment(session_->NativeEnvironment());
-        huemint.start(QStringLiteral(HUEMINT_PROGRAM), {QStringLiteral("--pick")});
+        huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {QStringLiteral("--pick")});
         QVERIFY(huemint.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
         QVERIFY(session_->Pointer().MoveTo(123, 520));

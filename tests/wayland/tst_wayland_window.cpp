@@ -2,6 +2,7 @@
 // and clicked at as a user does, read back through the clipboard, Sway's tree and
 // screenshots.
 
+#include "tests/support/path_from_build.h"
 #include "tests/wayland/wayland_session_test.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,7 @@ bool MakeQtWithoutWayland(const QTemporaryDir& folder) {
         }
     }
     QFile conf(folder.filePath(QStringLiteral("qt.conf")));
-    return QFile::copy(QStringLiteral(HUEMINT_PROGRAM), folder.filePath(QStringLiteral("huemint"))) &&
+    return QFile::copy(PathFromBuild("HUEMINT_PROGRAM"), folder.filePath(QStringLiteral("huemint"))) &&
            conf.open(QIODevice::WriteOnly) &&
            conf.write("[Paths]\nPlugins = " + plugins.absolutePath().toUtf8() + '\n') > 0;
 }

@@ -1,6 +1,7 @@
 // Clip N Quit from outside: the real program on a display without a clipboard manager,
 // typed at as a user types, leaves its last result on the clipboard when it has ended.
 
+#include "tests/support/path_from_build.h"
 #include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ class TestClipNQuit : public XDisplayTest {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         huemint.setProcessEnvironment(environment);
         huemint.setProcessChannelMode(QProcess::ForwardedChannels);
-        huemint.start(QStringLiteral(HUEMINT_PROGRAM), {});
+        huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {});
         if (!huemint.waitForStarted()) {
             return QStringLiteral("the program did not start");
         }

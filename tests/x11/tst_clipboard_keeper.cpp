@@ -2,6 +2,7 @@
 // ends. The test plays the program that starts it and the programs that paste.
 
 #include "platform/keeper/launch.h"
+#include "tests/support/path_from_build.h"
 #include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ class TestClipboardKeeper : public XDisplayTest {
     // Starts a keeper that takes the clipboard over from the test's own window.
     bool StartKeeper(const QByteArray& text) {
         return client_->Own("CLIPBOARD") &&
-               StartClipboardKeeper(HUEMINT_KEEPER, text.toStdString(), std::to_string(client_->Window()));
+               StartClipboardKeeper(PathFromBuild("HUEMINT_KEEPER"), text.toStdString(), std::to_string(client_->Window()));
     }
 
 private slots:
@@ -148,7 +149,7 @@ private slots:
         // The starter names the window it saw owning the clipboard.
         const xcb_window_t named = clipboardMovedOn ? client_->CreateWindow() : client_->Window();
 
-        QVERIFY(!StartClipboardKeeper(HUEMINT_KEEPER, text.toStdString(), std::to_string(named)));
+        QVERIFY(!StartClipboardKeeper(PathFromBuild("HUEMINT_KEEPER"), text.toStdString(), std::to_string(named)));
         QCOMPARE(client_->ClipboardOwner(), client_->Window());
         QTRY_VERIFY(Keepers().empty());
     }

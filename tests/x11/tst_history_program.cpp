@@ -5,6 +5,7 @@
 // folder of the test's own.
 
 #include "color/palette_file.h"
+#include "tests/support/path_from_build.h"
 #include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ class TestHistoryProgram : public XDisplayTest {
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
         huemint_.setProcessEnvironment(environment);
         huemint_.setProcessChannelMode(QProcess::ForwardedChannels);
-        huemint_.start(QStringLiteral(HUEMINT_PROGRAM), {});
+        huemint_.start(PathFromBuild("HUEMINT_PROGRAM"), {});
         if (!huemint_.waitForStarted()) {
             return false;
         }

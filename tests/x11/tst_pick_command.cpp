@@ -3,6 +3,7 @@
 // ends, what the clipboard holds after it has ended, and what the history keeps.
 
 #include "color/palette_file.h"
+#include "tests/support/path_from_build.h"
 #include "tests/support/program_run.h"
 #include "tests/x11/x_display_test.h"
 
@@ -51,7 +52,7 @@ class TestPickCommand : public XDisplayTest {
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
         huemint.setProcessEnvironment(environment);
-        huemint.start(QStringLiteral(HUEMINT_PROGRAM), QStringList{QStringLiteral("--pick")} + arguments);
+        huemint.start(PathFromBuild("HUEMINT_PROGRAM"), QStringList{QStringLiteral("--pick")} + arguments);
         if (!huemint.waitForStarted() || !client_->WaitForWindowOf(huemint.processId()) ||
             !client_->MovePointer(x, y)) {
             huemint.kill();

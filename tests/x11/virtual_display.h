@@ -2,6 +2,8 @@
 // A virtual X server of the test's own, with no window manager and no clipboard manager,
 // and the processes a test looks for on it.
 
+#include "tests/support/path_from_build.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
@@ -48,9 +50,9 @@ ProcessInfo InfoOf(pid_t process);
 
 // Running clipboard keepers that are children of the test: those it started itself, and
 // those of programs it started that have ended, which the test adopts.
-std::vector<pid_t> Keepers(const char* keeper = HUEMINT_KEEPER);
+std::vector<pid_t> Keepers(const char* keeper = PathFromBuild("HUEMINT_KEEPER"));
 // The one such keeper, or 0 where there is none or more than one.
-pid_t OnlyKeeper(const char* keeper = HUEMINT_KEEPER);
+pid_t OnlyKeeper(const char* keeper = PathFromBuild("HUEMINT_KEEPER"));
 
 // The exit code of a child that has ended within the time; nothing when it has not ended,
 // or was killed.

@@ -3,6 +3,7 @@
 // user's cancel, or is not there at all.
 
 #include "tests/support/gui_test.h"
+#include "tests/support/path_from_build.h"
 #include "tests/support/recording_services.h"
 #include "tests/ui/main/main_window_fixture.h"
 
@@ -33,7 +34,7 @@ class TestPortalPick : public QObject {
 
     // Starts the stand-in portal and waits until it owns the portal's name.
     bool StartPortal(const QString& mode) {
-        portal_.start(QStringLiteral(HUEMINT_PORTAL_STAND_IN), {mode});
+        portal_.start(huemint::test::PathFromBuild("HUEMINT_PORTAL_STAND_IN"), {mode});
         return PortalSays("ready");
     }
 
@@ -123,7 +124,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir busDirectory;
     QProcess bus;
     bus.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });  // ends with the test, however it ends
-    bus.start(QStringLiteral("dbus-daemon"), {"--nofork", "--print-address", "--config-file=" HUEMINT_SESSION_BUS_CONFIG,
+    const QString config = QString::fromLocal8Bit(huemint::test::PathFromBuild("HUEMINT_SESSION_BUS_CONFIG"));
+    bus.start(QStringLiteral("dbus-daemon"), {"--nofork", "--print-address", "--config-file=" + config,
                                               "--address=unix:tmpdir=" + busDirectory.path()});
     if (!bus.waitForReadyRead(10000)) {
         qWarning("the session bus did not start");
