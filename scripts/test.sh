@@ -8,10 +8,10 @@
 # that the documents' links resolve.
 #
 # Qt for Windows is built once per machine and cached. Where it is not cached yet, it is
-# built while apt installs the other packages, which keep only one core busy, and then
-# with the whole machine (about 25 minutes on 2 cores) while the rest waits: beside a Qt
-# build at a lower priority, the Linux steps took three times as long, and Qt twice as
-# long (docs/testing.md).
+# built from the start, beside the rest, at the scheduler's idle priority: it takes only
+# the time the other steps leave, as while apt installs the packages, which keep one core
+# busy, and the suites wait on their compositors and displays. The Windows steps wait for
+# it at the end.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 cd "$HUEMINT_ROOT"
@@ -32,18 +32,13 @@ mkdir -p build
 ensure_packages "${WINDOWS_PACKAGES[@]}"
 "$HUEMINT_ROOT/scripts/windows/build-qt.sh" --fetch >/dev/null
 set -m  # the build gets a process group of its own, which the trap below can end
-"$HUEMINT_ROOT/scripts/windows/build-qt.sh" >build/qt-windows-prefix </dev/null &
+chrt --idle 0 "$HUEMINT_ROOT/scripts/windows/build-qt.sh" >build/qt-windows-prefix </dev/null &
 qt_build=$!
 set +m
 trap 'kill -- "-$qt_build" 2>/dev/null || true' EXIT
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
 step "documents' links"
 python3 "$HUEMINT_ROOT/tests/scripts/doc_links.py" "$HUEMINT_ROOT"
-step "Qt for Windows (cached after its first build)"
-wait "$qt_build"
-trap - EXIT
-HUEMINT_QT_WINDOWS=$(tail -n 1 build/qt-windows-prefix)
-export HUEMINT_QT_WINDOWS
 
 # The compiler's results are kept beside Qt for Windows, outside the clone, so that a later
 # run compiles again only what changed: for the builds the presets configure here the
@@ -75,6 +70,11 @@ step "fuzz"
 fuzz_status=0
 "$HUEMINT_ROOT/fuzz/run.sh" | tee build/fuzz-summary.txt || fuzz_status=$?
 
+step "Qt for Windows: what is left of its build (none once cached)"
+wait "$qt_build"
+trap - EXIT
+HUEMINT_QT_WINDOWS=$(tail -n 1 build/qt-windows-prefix)
+export HUEMINT_QT_WINDOWS
 step "Windows: Huemint.exe, zip, installer and tests"
 "$HUEMINT_ROOT/scripts/windows/build.sh"
 step "Windows: the tests and the real program under Wine"
