@@ -49,10 +49,14 @@ done
 [ -s "$state/display.new" ] || die "Xvfb did not start (see $state/xvfb.log)"
 mv "$state/display.new" "$state/display"
 
-run() { "$(dirname "${BASH_SOURCE[0]}")/wine_run.sh" "$state" "$@"; }
+# Runs a Windows program in the session; its output and messages go to STATE/set-up.log.
+run() { "$(dirname "${BASH_SOURCE[0]}")/wine_run.sh" "$state" "$@" >>"$state/set-up.log" 2>&1; }
 export WINEDEBUG=-all
 echo "wine-session: preparing the Wine prefix"
-(wine_environment "$state" && timeout 300 wineboot -i </dev/null >"$state/wineboot.log" 2>&1) ||
+# The new prefix's first boot goes on in programs wineboot starts; the settings below are
+# written once they have ended, not beside them.
+(wine_environment "$state" && timeout 300 wineboot -i </dev/null >"$state/wineboot.log" 2>&1 &&
+    timeout 120 wineserver -w) ||
     die "wineboot failed or took too long (see $state/wineboot.log)"
 # Windows' dialog font, which Wine lacks: without it Qt draws a wider stand-in.
 font=Microsoft-Sans-Serif.ttf
@@ -61,19 +65,19 @@ wine_fonts=/usr/share/wine/fonts
     "$wine_fonts/tahoma.ttf" "$state/prefix/drive_c/windows/Fonts/$font" ||
     die "cannot make the prefix's Microsoft Sans Serif (python3-fonttools and fonts-wine)"
 run reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
-    /v "Microsoft Sans Serif (TrueType)" /d "$font" /f >/dev/null || die "cannot install $font"
-run reg add 'HKCU\Control Panel\Colors' /v Background /d "$desktop_colour" /f >/dev/null ||
-    die "cannot set the desktop colour"
+    /v "Microsoft Sans Serif (TrueType)" /d "$font" /f || die "cannot install $font (see $state/set-up.log)"
+run reg add 'HKCU\Control Panel\Colors' /v Background /d "$desktop_colour" /f ||
+    die "cannot set the desktop colour (see $state/set-up.log)"
 # Smoothed text, as Windows draws it by default (ClearType): Wine's default, unsmoothed,
 # loses the thin stems of small text, as the capital I of "System Info...".
 for setting in "FontSmoothing /d 2" "FontSmoothingType /t REG_DWORD /d 2" \
                "FontSmoothingOrientation /t REG_DWORD /d 1" "FontSmoothingGamma /t REG_DWORD /d 1400"; do
-    run reg add 'HKCU\Control Panel\Desktop' /v $setting /f >/dev/null || die "cannot set $setting"
+    run reg add 'HKCU\Control Panel\Desktop' /v $setting /f || die "cannot set $setting"
 done
 # Windows activate as on Windows, at once: Wine leaves a managed window's activation to
 # the X window manager, which the bare Xvfb lacks, and each show then waited seconds for
 # an activation that came late (2 s a window; the Qt Test suites took 36-85 s each).
-run reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null ||
+run reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f ||
     die "cannot let Wine manage its own windows"
 # The session reads these settings when it starts: this one ends here.
 WINEPREFIX="$state/prefix" wineserver -w
