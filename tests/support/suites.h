@@ -7,7 +7,7 @@
 namespace huemint::test {
 
 struct Suite {
-    const char* name;                 // the suite's test name, as CTest runs it
+    const char* name;                     // the suite's test name, as CTest runs it
     int (*main)(int argc, char* argv[]);  // the suite's own main, renamed
 };
 
