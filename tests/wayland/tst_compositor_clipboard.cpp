@@ -84,11 +84,12 @@ private:
             return QStringLiteral("the program's window did not show with the focus");
         }
         // A new client may miss the first keys of a keyboard while it takes in its keymap; a
-        // key that types nothing goes first, alone.
+        // key that types nothing goes first, alone. Under the sanitizers in mutter, To HEX's
+        // keys were lost once after 300 ms, as in tst_gnome.
         if (!session_->Key(QStringLiteral("Shift_L"))) {
             return QStringLiteral("no key could be typed");
         }
-        QTest::qWait(300);
+        QTest::qWait(1000);
         return {};
     }
 
