@@ -77,7 +77,10 @@ bool CompositorSession::Copy(const QByteArray& text) const {
     copy.start(QStringLiteral("wl-copy"));
     copy.write(text);
     copy.closeWriteChannel();
-    return Finished(copy);
+    // Where the compositor offers no data control, the background copy takes the focus with
+    // a surface of its own to set the clipboard, after the first has ended: a program started
+    // at once could lose its keys to it, or its own copy be replaced.
+    return Finished(copy) && PollUntil([&] { return Paste() == text; }, std::chrono::seconds(5));
 }
 
 }  // namespace huemint::test

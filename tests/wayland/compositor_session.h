@@ -46,7 +46,7 @@ public:
 
     // The clipboard text as wl-paste reads it; empty when there is none or wl-paste hangs.
     QByteArray Paste() const;
-    // Sets the clipboard as another program, wl-copy, does.
+    // Sets the clipboard as another program, wl-copy, does, and waits until it is set.
     bool Copy(const QByteArray& text) const;
 
 protected:
