@@ -4,6 +4,8 @@
 
 #include <wayland-client-protocol.h>
 
+#include <algorithm>
+
 namespace huemint::platform::wayland {
 namespace {
 
@@ -73,16 +75,21 @@ void ScreencopyFrame::Copy() {
 }
 
 void ScreencopyFrame::Ready() {
-    image_ = QImage(width_, height_, QImage::Format_RGB32);
+    // In place, in the memory the compositor wrote: a new image of a whole screen would be
+    // memory touched for the first time, slow on the way to the frozen screen's first paint.
     const bool redLow = format_ == WL_SHM_FORMAT_XBGR8888 || format_ == WL_SHM_FORMAT_ABGR8888;
     for (int y = 0; y < height_; ++y) {
-        const int row = bottomUp_ ? height_ - 1 - y : y;
-        const auto* from = reinterpret_cast<const std::uint32_t*>(buffer_->Data() + std::ptrdiff_t{row} * stride_);
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = 0; x < width_; ++x) {
-            to[x] = Opaque(from[x], redLow);
+        auto* row = reinterpret_cast<std::uint32_t*>(buffer_->Data() + std::ptrdiff_t{y} * stride_);
+        std::transform(row, row + width_, row, [redLow](std::uint32_t word) { return Opaque(word, redLow); });
+    }
+    if (bottomUp_) {
+        for (int y = 0; y < height_ / 2; ++y) {
+            unsigned char* top = buffer_->Data() + std::ptrdiff_t{y} * stride_;
+            unsigned char* bottom = buffer_->Data() + std::ptrdiff_t{height_ - 1 - y} * stride_;
+            std::swap_ranges(top, top + std::ptrdiff_t{width_} * 4, bottom);
         }
     }
+    image_ = buffer_->TakeImage(width_, height_, stride_, QImage::Format_RGB32);
     Finish();
 }
 

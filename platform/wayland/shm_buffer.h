@@ -1,6 +1,8 @@
 #pragma once
 // A buffer in shared memory that the compositor writes into and we read.
 
+#include <QImage>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +20,11 @@ public:
     ShmBuffer& operator=(const ShmBuffer&) = delete;
 
     wl_buffer* Handle() const { return buffer_; }
-    const unsigned char* Data() const { return static_cast<const unsigned char*>(data_); }
+    unsigned char* Data() const { return static_cast<unsigned char*>(data_); }
+
+    // Hands the memory over to an image of `format` over it, without a copy: the image
+    // unmaps it when its last copy goes. The buffer keeps none of it.
+    QImage TakeImage(int width, int height, int stride, QImage::Format format);
 
 private:
     wl_buffer* buffer_ = nullptr;
