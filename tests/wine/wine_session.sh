@@ -16,7 +16,7 @@ desktop_colour="12 34 56"   # the user's own desktop colour, which the main wind
 
 end_session() {
     if [ -s "$state/display" ]; then
-        WINEPREFIX="$state/prefix" DISPLAY=":$(cat "$state/display")" wineserver -k >/dev/null 2>&1 || true
+        (wine_environment "$state" && wineserver -k) >/dev/null 2>&1 || true
     fi
     if [ -s "$state/xvfb.pid" ]; then
         kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
@@ -48,6 +48,7 @@ for _ in $(seq 100); do
 done
 [ -s "$state/display.new" ] || die "Xvfb did not start (see $state/xvfb.log)"
 mv "$state/display.new" "$state/display"
+wine_environment "$state"
 
 # Runs a Windows program in the session; its output and messages go to STATE/set-up.log.
 run() { "$(dirname "${BASH_SOURCE[0]}")/wine_run.sh" "$state" "$@" >>"$state/set-up.log" 2>&1; }
@@ -55,8 +56,7 @@ export WINEDEBUG=-all
 echo "wine-session: preparing the Wine prefix"
 # The new prefix's first boot goes on in programs wineboot starts; the settings below are
 # written once they have ended, not beside them.
-(wine_environment "$state" && timeout 300 wineboot -i </dev/null >"$state/wineboot.log" 2>&1 &&
-    timeout 120 wineserver -w) ||
+{ timeout 300 wineboot -i </dev/null >"$state/wineboot.log" 2>&1 && timeout 120 wineserver -w; } ||
     die "wineboot failed or took too long (see $state/wineboot.log)"
 # Windows' dialog font, which Wine lacks: without it Qt draws a wider stand-in.
 font=Microsoft-Sans-Serif.ttf
@@ -72,15 +72,15 @@ run reg add 'HKCU\Control Panel\Colors' /v Background /d "$desktop_colour" /f ||
 # loses the thin stems of small text, as the capital I of "System Info...".
 for setting in "FontSmoothing /d 2" "FontSmoothingType /t REG_DWORD /d 2" \
                "FontSmoothingOrientation /t REG_DWORD /d 1" "FontSmoothingGamma /t REG_DWORD /d 1400"; do
-    run reg add 'HKCU\Control Panel\Desktop' /v $setting /f || die "cannot set $setting"
+    run reg add 'HKCU\Control Panel\Desktop' /v $setting /f || die "cannot set $setting (see $state/set-up.log)"
 done
 # Windows activate as on Windows, at once: Wine leaves a managed window's activation to
 # the X window manager, which the bare Xvfb lacks, and each show then waited seconds for
 # an activation that came late (2 s a window; the Qt Test suites took 36-85 s each).
 run reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f ||
-    die "cannot let Wine manage its own windows"
+    die "cannot let Wine manage its own windows (see $state/set-up.log)"
 # The session reads these settings when it starts: this one ends here.
-WINEPREFIX="$state/prefix" wineserver -w
+wineserver -w
 # The session the tests share: a program that idles keeps it up between them, started
 # apart from this script's output, which ctest waits on. A Windows desktop always has
 # other programs running; Wine ends its session, and the clipboard with it, when its
