@@ -1,12 +1,14 @@
 #pragma once
 // The screens copied once, for picking a colour on a frozen desktop where a program
-// cannot read the screen live but the compositor copies it for it (wlroots' screen copy,
-// natively and through XWayland). Nothing here talks to the compositor before the first
-// capture.
+// cannot read the screen live but the compositor copies it for it (platform/screen_copy.h),
+// as the toolkit's screens. Nothing here talks to the compositor before the first capture.
+
+#include "platform/screen_copy.h"
 
 #include <QImage>
 #include <QPoint>
 
+#include <future>
 #include <vector>
 
 class QScreen;
@@ -25,10 +27,9 @@ using FrozenScreens = std::vector<FrozenScreen>;
 // fails, or where no Wayland compositor is there, so that another picker picks.
 FrozenScreens CaptureScreens();
 
-// Begins the copy on a thread of its own, for the next CaptureScreens to take: before the
-// toolkit starts, so that the compositor copies while the toolkit starts (picking with no
-// main window, where the frozen screens are the first window).
-void StartCapturingScreens();
+// Copies begun before the toolkit started, for the next CaptureScreens to take instead of
+// copying (picking with no main window, where the frozen screens are the first window).
+void TakeEarlyCopies(std::future<ScreenCopies> copies);
 
 // The square of `size` pixels of `frozen` centred on `centre` (size odd), one image pixel
 // to a device pixel; what lies beyond the screen is black, as on the live screen.

@@ -6,7 +6,7 @@
 
 namespace huemint::platform::wayland {
 
-bool DispatchUntil(wl_display* display, const std::function<bool()>& done, QDeadlineTimer deadline) {
+bool DispatchUntil(wl_display* display, const std::function<bool()>& done, Deadline deadline) {
     while (!done()) {
         // The queue may hold events already read: those first, then wait for more.
         if (wl_display_prepare_read(display) != 0) {
@@ -17,8 +17,9 @@ bool DispatchUntil(wl_display* display, const std::function<bool()>& done, QDead
         }
         wl_display_flush(display);
         pollfd events{wl_display_get_fd(display), POLLIN, 0};
-        const int remaining = static_cast<int>(deadline.remainingTime());
-        if (remaining == 0 || poll(&events, 1, remaining) <= 0) {
+        // Rounded up: a wait of less than a millisecond is a wait still.
+        const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (remaining.count() <= 0 || poll(&events, 1, static_cast<int>(remaining.count())) <= 0) {
             wl_display_cancel_read(display);
             return false;
         }
@@ -29,7 +30,7 @@ bool DispatchUntil(wl_display* display, const std::function<bool()>& done, QDead
     return true;
 }
 
-bool Roundtrip(wl_display* display, QDeadlineTimer deadline) {
+bool Roundtrip(wl_display* display, Deadline deadline) {
     bool answered = false;
     static constexpr wl_callback_listener kListener{
         [](void* data, wl_callback* callback, uint32_t) {

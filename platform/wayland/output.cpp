@@ -17,12 +17,12 @@ void Output::Describe(zxdg_output_manager_v1* manager) {
     static constexpr zxdg_output_v1_listener kListener{
         .logical_position =
             [](void* data, zxdg_output_v1*, int32_t x, int32_t y) {
-                static_cast<Output*>(data)->position_ = QPoint(x, y);
+                static_cast<Output*>(data)->position_ = DesktopPoint{x, y};
             },
         .logical_size = [](void*, zxdg_output_v1*, int32_t, int32_t) {},
         .done = [](void*, zxdg_output_v1*) {},
         .name = [](void* data, zxdg_output_v1*, const char* name) {
-            static_cast<Output*>(data)->name_ = QString::fromUtf8(name);
+            static_cast<Output*>(data)->name_ = name;
         },
         .description = [](void*, zxdg_output_v1*, const char*) {},
     };

@@ -3,10 +3,10 @@
 // xdg_output protocol: the name is the toolkit's screen name natively, the place its
 // screen position through XWayland, whose screens have names of their own.
 
-#include <QPoint>
-#include <QString>
+#include "platform/screen_copy.h"
 
 #include <optional>
+#include <string>
 
 struct wl_output;
 struct zxdg_output_manager_v1;
@@ -25,14 +25,14 @@ public:
     void Describe(zxdg_output_manager_v1* manager);
 
     wl_output* Handle() const { return output_; }
-    const QString& Name() const { return name_; }
-    std::optional<QPoint> Position() const { return position_; }
+    const std::string& Name() const { return name_; }
+    std::optional<DesktopPoint> Position() const { return position_; }
 
 private:
     wl_output* output_;
     zxdg_output_v1* description_ = nullptr;
-    QString name_;
-    std::optional<QPoint> position_;
+    std::string name_;
+    std::optional<DesktopPoint> position_;
 };
 
 }  // namespace huemint::platform::wayland

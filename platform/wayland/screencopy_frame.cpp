@@ -16,7 +16,7 @@ bool Readable(std::uint32_t format) {
            format == WL_SHM_FORMAT_XBGR8888 || format == WL_SHM_FORMAT_ABGR8888;
 }
 
-QRgb Opaque(std::uint32_t word, bool redLow) {
+std::uint32_t Opaque(std::uint32_t word, bool redLow) {
     if (redLow) {
         word = (word & 0x0000FF00U) | ((word & 0xFFU) << 16) | ((word >> 16) & 0xFFU);
     }
@@ -89,7 +89,10 @@ void ScreencopyFrame::Ready() {
             std::swap_ranges(top, top + std::ptrdiff_t{width_} * 4, bottom);
         }
     }
-    image_ = buffer_->TakeImage(width_, height_, stride_, QImage::Format_RGB32);
+    copied_.width = width_;
+    copied_.height = height_;
+    copied_.stride = stride_;
+    copied_.pixels = buffer_->TakeData();
     Finish();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // One copy of an output through wlroots' screen copy, into shared memory.
 
+#include "platform/screen_copy.h"
 #include "platform/wayland/shm_buffer.h"
-
-#include <QImage>
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +23,8 @@ public:
     ScreencopyFrame& operator=(const ScreencopyFrame&) = delete;
 
     bool Done() const { return done_; }
-    // The output's pixels in its own device pixels, top row first; null where it failed.
-    const QImage& Image() const { return image_; }
+    // The output's pixels, as a screen copy holds them; none where it failed.
+    const ScreenCopy& Copied() const { return copied_; }
 
 private:
     void Offered(std::uint32_t format, int width, int height, int stride);
@@ -42,7 +41,7 @@ private:
     int stride_ = 0;
     bool bottomUp_ = false;
     bool done_ = false;
-    QImage image_;
+    ScreenCopy copied_;
 };
 
 }  // namespace huemint::platform::wayland

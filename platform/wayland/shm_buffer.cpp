@@ -6,20 +6,6 @@
 #include <unistd.h>
 
 namespace huemint::platform::wayland {
-namespace {
-
-struct Mapping {
-    void* data;
-    std::size_t size;
-};
-
-void Unmap(void* mapping) {
-    const auto* taken = static_cast<Mapping*>(mapping);
-    munmap(taken->data, taken->size);
-    delete taken;
-}
-
-}  // namespace
 
 ShmBuffer::ShmBuffer(wl_shm* shm, std::uint32_t format, int width, int height, int stride) {
     const auto size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
@@ -41,13 +27,15 @@ ShmBuffer::ShmBuffer(wl_shm* shm, std::uint32_t format, int width, int height, i
     close(file);
 }
 
-QImage ShmBuffer::TakeImage(int width, int height, int stride, QImage::Format format) {
+std::shared_ptr<unsigned char> ShmBuffer::TakeData() {
     if (data_ == nullptr) {
         return {};
     }
-    auto* mapping = new Mapping{data_, size_};
+    const std::size_t size = size_;
+    std::shared_ptr<unsigned char> taken(static_cast<unsigned char*>(data_),
+                                         [size](unsigned char* data) { munmap(data, size); });
     data_ = nullptr;
-    return QImage(static_cast<uchar*>(mapping->data), width, height, stride, format, Unmap, mapping);
+    return taken;
 }
 
 ShmBuffer::~ShmBuffer() {

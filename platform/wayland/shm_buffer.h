@@ -1,10 +1,9 @@
 #pragma once
 // A buffer in shared memory that the compositor writes into and we read.
 
-#include <QImage>
-
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 struct wl_buffer;
 struct wl_shm;
@@ -22,9 +21,9 @@ public:
     wl_buffer* Handle() const { return buffer_; }
     unsigned char* Data() const { return static_cast<unsigned char*>(data_); }
 
-    // Hands the memory over to an image of `format` over it, without a copy: the image
-    // unmaps it when its last copy goes. The buffer keeps none of it.
-    QImage TakeImage(int width, int height, int stride, QImage::Format format);
+    // Hands the memory over, without a copy: it is unmapped when its last owner goes. The
+    // buffer keeps none of it.
+    std::shared_ptr<unsigned char> TakeData();
 
 private:
     wl_buffer* buffer_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <wayland-client-protocol.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -14,7 +15,7 @@ namespace huemint::platform {
 namespace {
 
 // A compositor answers a roundtrip at once; this is for one that has stopped answering.
-constexpr int kAnswerTimeoutMs = 500;
+constexpr std::chrono::milliseconds kAnswerTimeout{500};
 
 }  // namespace
 
@@ -34,7 +35,7 @@ bool CompositorDrawsWindowFrames() {
         [](void*, wl_registry*, std::uint32_t) {}};
     wl_registry* registry = wl_display_get_registry(display.get());
     wl_registry_add_listener(registry, &kListener, &offered);
-    const bool answered = wayland::Roundtrip(display.get(), QDeadlineTimer(kAnswerTimeoutMs));
+    const bool answered = wayland::Roundtrip(display.get(), std::chrono::steady_clock::now() + kAnswerTimeout);
     wl_registry_destroy(registry);
     return answered && offered;
 }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -84,7 +85,9 @@ bool MakeQtWithoutWayland(const QTemporaryDir& folder) {
         }
     }
     QFile conf(folder.filePath(QStringLiteral("qt.conf")));
+    const QString library = PathFromBuild("HUEMINT_PROGRAM_LIBRARY");  // the program, loaded from beside the launcher
     return QFile::copy(PathFromBuild("HUEMINT_PROGRAM"), folder.filePath(QStringLiteral("huemint"))) &&
+           QFile::link(library, folder.filePath(QFileInfo(library).fileName())) &&
            conf.open(QIODevice::WriteOnly) &&
            conf.write("[Paths]\nPlugins = " + plugins.absolutePath().toUtf8() + '\n') > 0;
 }

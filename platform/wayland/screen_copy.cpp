@@ -1,7 +1,7 @@
-// Freezing the screens with wlroots' screen copy, on a Wayland connection of our own: the
-// toolkit's, where it has one, is not ours to dispatch, and through XWayland there is none.
+// wlroots' screen copy, on a Wayland connection of our own: the toolkit's, where it has
+// one, is not ours to dispatch, and through XWayland there is none.
 
-#include "platform/screen_capture.h"
+#include "platform/screen_copy.h"
 
 #include "platform/wayland/dispatch.h"
 #include "platform/wayland/output.h"
@@ -10,17 +10,12 @@
 #include "wlr-screencopy-unstable-v1-client.h"
 #include "xdg-output-unstable-v1-client.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <wayland-client-protocol.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
-#include <future>
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace huemint::platform {
 namespace {
@@ -29,7 +24,7 @@ using wayland::Output;
 using wayland::ScreencopyFrame;
 
 // A compositor copies an output with its next frame: a few frames at most.
-constexpr int kCaptureTimeoutMs = 3000;
+constexpr std::chrono::milliseconds kCopyTimeout{3000};
 constexpr std::uint32_t kScreencopyVersion = 3;
 constexpr std::uint32_t kXdgOutputVersion = 2;  // names came with 2
 
@@ -74,32 +69,8 @@ struct Globals {
     }
 };
 
-// One output as the compositor copied it, with what tells the toolkit's screen of it.
-struct CopiedOutput {
-    QString name;
-    std::optional<QPoint> position;
-    QImage image;
-};
-
-// The toolkit's screen an output shows: natively by the output's name, through XWayland
-// (whose screens are named after itself) by the place on the desktop.
-QScreen* ScreenOf(const CopiedOutput& output) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (QScreen* screen : screens) {
-        if (!output.name.isEmpty() && screen->name() == output.name) {
-            return screen;
-        }
-    }
-    for (QScreen* screen : screens) {
-        if (output.position && screen->geometry().topLeft() == *output.position) {
-            return screen;
-        }
-    }
-    return nullptr;
-}
-
-std::vector<CopiedOutput> Capture(wl_display* display) {
-    const QDeadlineTimer deadline(kCaptureTimeoutMs);
+ScreenCopies Copy(wl_display* display) {
+    const wayland::Deadline deadline = std::chrono::steady_clock::now() + kCopyTimeout;
     Globals globals;
     static constexpr wl_registry_listener kListener{
         .global = [](void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
@@ -128,44 +99,30 @@ std::vector<CopiedOutput> Capture(wl_display* display) {
     const bool copied = wayland::DispatchUntil(
         display, [&frames] { return std::all_of(frames.begin(), frames.end(), [](const auto& f) { return f->Done(); }); },
         deadline);
-    std::vector<CopiedOutput> outputs;
+    ScreenCopies copies;
     for (std::size_t i = 0; copied && i < frames.size(); ++i) {
-        if (!frames[i]->Image().isNull()) {
-            outputs.push_back({globals.outputs[i]->Name(), globals.outputs[i]->Position(), frames[i]->Image()});
+        ScreenCopy copy = frames[i]->Copied();
+        if (copy.pixels) {
+            copy.output = globals.outputs[i]->Name();
+            copy.position = globals.outputs[i]->Position();
+            copies.push_back(std::move(copy));
         }
     }
-    return outputs;
-}
-
-std::vector<CopiedOutput> CaptureOnOwnConnection() {
-    wl_display* display = wl_display_connect(nullptr);  // WAYLAND_DISPLAY, natively and through XWayland
-    if (display == nullptr) {
-        return {};
-    }
-    std::vector<CopiedOutput> outputs = Capture(display);
-    wl_display_disconnect(display);
-    return outputs;
-}
-
-// The copy begun before the toolkit started, if one was.
-std::future<std::vector<CopiedOutput>>& EarlyCapture() {
-    static std::future<std::vector<CopiedOutput>> capture;
-    return capture;
+    return copies;
 }
 
 }  // namespace
 
-void StartCapturingScreens() { EarlyCapture() = std::async(std::launch::async, CaptureOnOwnConnection); }
-
-FrozenScreens CaptureScreens() {
-    std::future<std::vector<CopiedOutput>>& early = EarlyCapture();
-    FrozenScreens frozen;
-    for (CopiedOutput& output : early.valid() ? early.get() : CaptureOnOwnConnection()) {
-        if (QScreen* screen = ScreenOf(output)) {
-            frozen.push_back({screen, std::move(output.image)});
-        }
+ScreenCopies CopyScreens() {
+    wl_display* display = wl_display_connect(nullptr);  // WAYLAND_DISPLAY, natively and through XWayland
+    if (display == nullptr) {
+        return {};
     }
-    return frozen;
+    ScreenCopies copies = Copy(display);
+    wl_display_disconnect(display);
+    return copies;
 }
+
+std::future<ScreenCopies> StartCopyingScreens() { return std::async(std::launch::async, CopyScreens); }
 
 }  // namespace huemint::platform
