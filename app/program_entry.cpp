@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 
+#include <type_traits>
 #include <utility>
 
 extern "C" __attribute__((visibility("default"))) int huemint_run(

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
-#include <initializer_list>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -37,20 +37,13 @@ bool AsksToPickOnWayland(int argc, char* argv[]) {
     return false;
 }
 
-// The library beside the launcher where it was built, or in the library folder where it
-// is installed (HUEMINT_INSTALLED_PROGRAM, from the launcher's folder).
-void* LoadProgram() {
+// The library beside the launcher where it was built, else in the library folder where
+// it is installed (HUEMINT_INSTALLED_PROGRAM, from the launcher's folder).
+std::filesystem::path ProgramLibrary() {
     std::error_code failed;
     const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", failed).parent_path();
-    void* program = nullptr;
-    for (const std::filesystem::path& library :
-         {folder / HUEMINT_PROGRAM_FILE, folder / HUEMINT_INSTALLED_PROGRAM}) {
-        program = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        if (program != nullptr) {
-            break;
-        }
-    }
-    return program;
+    const std::filesystem::path built = folder / HUEMINT_PROGRAM_FILE;
+    return std::filesystem::exists(built, failed) ? built : folder / HUEMINT_INSTALLED_PROGRAM;
 }
 
 }  // namespace
@@ -60,12 +53,14 @@ int main(int argc, char* argv[]) {
     if (AsksToPickOnWayland(argc, argv)) {
         earlyCopies = huemint::platform::StartCopyingScreens();
     }
-    void* program = LoadProgram();
+    void* program = dlopen(ProgramLibrary().c_str(), RTLD_LAZY | RTLD_LOCAL);
     const auto run = program != nullptr ? reinterpret_cast<huemint::app::ProgramEntry>(
                                               dlsym(program, huemint::app::kProgramEntryName))
                                         : nullptr;
     if (run == nullptr) {
-        std::fprintf(stderr, "%s: cannot load the program: %s\n", argc > 0 ? argv[0] : "huemint", dlerror());
+        // Named as the program's own messages name it.
+        const std::string name = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "huemint";
+        std::fprintf(stderr, "%s: cannot load the program: %s\n", name.c_str(), dlerror());
         return kCannotLoad;
     }
     return run(argc, argv, &earlyCopies);

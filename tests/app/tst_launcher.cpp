@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(run.exitCode, 127);
         QVERIFY(run.out.isEmpty());
         QCOMPARE(run.err.count('\n'), 1);
-        QVERIFY2(run.err.startsWith(launcher.toUtf8() + ": cannot load the program: "), run.err.constData());
+        QVERIFY2(run.err.startsWith("huemint: cannot load the program: "), run.err.constData());
     }
 };
 
