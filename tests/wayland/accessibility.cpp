@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kAccessible[] = "org.a11y.atspi.Accessible";
 constexpr int kActive = 1;  // of AT-SPI's states
+constexpr int kFocused = 12;
 
 QDBusMessage Call(QDBusConnection& bus, const QString& service, const QString& path, const QString& interface,
                   const QString& method, const QVariantList& arguments = {}) {
@@ -157,6 +158,12 @@ bool Accessibility::Press(qint64 pid, const QString& caption) {
 bool Accessibility::ShowsLabel(qint64 pid, const QString& text) {
     const std::optional<Node> window = ActiveWindow(pid);
     return window && Find(*window, text, QStringLiteral("label"));
+}
+
+bool Accessibility::HasFocus(qint64 pid, const QString& name, const QString& role) {
+    const std::optional<Node> window = ActiveWindow(pid);
+    const std::optional<Node> control = window ? Find(*window, name, role) : std::nullopt;
+    return control && HasState(*control, kFocused);
 }
 
 std::optional<QSize> Accessibility::ActiveWindowSize(qint64 pid) {

@@ -28,6 +28,9 @@ public:
     bool Press(qint64 pid, const QString& caption);
     // Whether the process's active window holds a label with the text.
     bool ShowsLabel(qint64 pid, const QString& text);
+    // Whether the control with the name, and the role where one is given, has the keys in
+    // the process's active window.
+    bool HasFocus(qint64 pid, const QString& name, const QString& role = {});
     // The size of the process's active window, in logical pixels.
     std::optional<QSize> ActiveWindowSize(qint64 pid);
 

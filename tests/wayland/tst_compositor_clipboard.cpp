@@ -144,11 +144,14 @@ private slots:
     void convertsThroughTheClipboard_data() {
         QTest::addColumn<bool>("native");
         QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focusAfter");  // the control the last key moves to, and its role
+        QTest::addColumn<QString>("role");
         QTest::addColumn<QByteArray>("result");
         for (const bool native : {true, false}) {
             const char* platform = native ? "native" : "XWayland";
-            QTest::addRow("%s, To HEX", platform) << native << kToHex << QByteArray("#FF33AB");
-            QTest::addRow("%s, To RGB", platform) << native << kToRgb << QByteArray("RGB(255,51,171)");
+            QTest::addRow("%s, To HEX", platform) << native << kToHex << "Hex" << "text" << QByteArray("#FF33AB");
+            QTest::addRow("%s, To RGB", platform)
+                << native << kToRgb << "Clip N Quit" << "push button" << QByteArray("RGB(255,51,171)");
         }
     }
 
@@ -158,6 +161,14 @@ private slots:
         QVERIFY(session_->Copy("before"));
         QCOMPARE(ShowHuemint(native), QString());
         QVERIFY(session_->Type(keys));
+        // Where reading the clipboard takes the focus (mutter offers no data control, and
+        // wl-paste shows a surface of its own), the program keeps the focus until it has
+        // acted on every key: a Wayland program may set the clipboard only with the focus.
+        if (auto* desktop = dynamic_cast<DesktopSession*>(session_.get())) {
+            QFETCH(QString, focusAfter);
+            QFETCH(QString, role);
+            QTRY_VERIFY_WITH_TIMEOUT(desktop->Accessible().HasFocus(huemint_->processId(), focusAfter, role), 10000);
+        }
         QFETCH(QByteArray, result);
         QTRY_COMPARE_WITH_TIMEOUT(session_->Paste(), result, 10000);
     }
