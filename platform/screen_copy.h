@@ -18,7 +18,6 @@ namespace huemint::platform {
 struct DesktopPoint {
     int x = 0;
     int y = 0;
-    friend bool operator==(const DesktopPoint&, const DesktopPoint&) = default;
 };
 
 // One output as the compositor copied it: 32-bit words 0xFFRRGGBB, top row first, in the
