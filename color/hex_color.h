@@ -17,6 +17,15 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// A colour with its opacity, for the forms that carry one: alpha 0 (transparent) to 255
+// (opaque), in the same 8-bit steps as the components.
+struct Rgba {
+    Rgb rgb;
+    std::uint8_t alpha = 255;
+    bool Opaque() const { return alpha == 255; }
+    friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
 enum class HexRejection {
     WrongForm,         // answered with HexFormatPrompt
     InvalidCharacter,  // answered with InvalidHexCharacterMessage
