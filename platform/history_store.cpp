@@ -22,6 +22,12 @@ constexpr int kStaleLockMilliseconds = 1'000;
 // How long a change waits for another Huemint before it gives up on the file: long
 // enough to take over a lock left empty.
 constexpr int kLockWaitMilliseconds = 3'000;
+// QLockFile takes a stale lock over under a second lock, "history.gpl.lock.rmlock", held
+// for the moment that takes. A program killed in that moment leaves it, and QLockFile
+// then waits 30 s for it to look stale, leaving "….rmlock.rmlock" where one is killed
+// meanwhile. One that no live program holds and older than this moment is such a leftover.
+constexpr int kLeftRemovalLockMilliseconds = 100;
+constexpr int kRemovalLockDepth = 4;
 
 // What reading the file found.
 struct Read {
@@ -57,6 +63,25 @@ QString SetAsideName(const QString& path) {
     return name;
 }
 
+// Removes what a killed program left of its removal of a stale lock; whether any was
+// removed. removeStaleLockFile() leaves a file that a live program holds under its native
+// lock.
+bool RemoveLeftRemovalLocks(const QString& lockPath) {
+    bool removed = false;
+    QString name = lockPath;
+    for (int depth = 0; depth < kRemovalLockDepth; ++depth) {
+        name += QStringLiteral(".rmlock");
+        const QFileInfo info(name);
+        if (!info.exists()) {
+            break;
+        }
+        if (info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kLeftRemovalLockMilliseconds) {
+            removed = QLockFile(name).removeStaleLockFile() || removed;
+        }
+    }
+    return removed;
+}
+
 }  // namespace
 
 HistoryStore::HistoryStore(QString path) : path_(std::move(path)) {}
@@ -77,13 +102,10 @@ const color::History& HistoryStore::History() {
     if (!loaded_) {
         loaded_ = true;
         QLockFile lock(path_ + ".lock");
-        if (Lock(lock)) {
-            Load();
-        } else {
+        if (!Lock(lock, kLockWaitMilliseconds) || !Load()) {
             // Read all the same, but set nothing aside: another program may be writing.
-            const Read read = ReadFile(path_);
-            history_ = color::History(read.entries);
-            CannotWrite();
+            history_ = color::History(ReadFile(path_).entries);
+            Failed();
         }
     }
     return history_;
@@ -91,23 +113,26 @@ const color::History& HistoryStore::History() {
 
 void HistoryStore::Change(const std::function<void(color::History&)>& change) {
     History();
+    unsaved_.push_back(change);
     QLockFile lock(path_ + ".lock");
-    if (!writable_ || !Lock(lock)) {
-        CannotWrite();
+    // Once saving has failed, no wait: a lock never let go would hold up every change.
+    if (!Lock(lock, failing_ ? 0 : kLockWaitMilliseconds) || !Load()) {
         change(history_);
-        return;
-    }
-    Load();
-    if (!writable_) {  // an unreadable file stayed where it was
-        change(history_);
+        Failed();
         return;
     }
     color::History changed = history_;
-    change(changed);
-    if (changed.Entries() != history_.Entries() && !Write(changed)) {
-        CannotWrite();
+    for (const auto& each : unsaved_) {
+        each(changed);
     }
+    const bool written = changed.Entries() == history_.Entries() || Write(changed);
     history_ = std::move(changed);
+    if (!written) {
+        Failed();
+        return;
+    }
+    unsaved_.clear();
+    Saved();
 }
 
 std::optional<HistoryStore::Notice> HistoryStore::TakeNotice() {
@@ -122,15 +147,21 @@ std::optional<HistoryStore::Notice> HistoryStore::TakeNotice() {
 // QLockFile::tryLock(timeout) sleeps ever longer between tries, from 100 ms: a program
 // adding colours quickly would keep the lock from another for seconds. Short tries
 // instead; each also takes over a stale lock.
-bool HistoryStore::Lock(QLockFile& lock) {
+bool HistoryStore::Lock(QLockFile& lock, int waitMilliseconds) {
     if (!QDir().mkpath(QFileInfo(path_).path())) {
         return false;
     }
     lock.setStaleLockTime(kStaleLockMilliseconds);
-    const QDeadlineTimer deadline(kLockWaitMilliseconds);
+    const QDeadlineTimer deadline(waitMilliseconds);
     while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
-            return false;  // a folder that cannot be written, or a program that hangs
+        if (lock.error() != QLockFile::LockFailedError) {
+            return false;  // a folder that cannot be written, or a disk without room
+        }
+        if (RemoveLeftRemovalLocks(path_ + ".lock")) {
+            continue;
+        }
+        if (deadline.hasExpired()) {
+            return false;  // a program that hangs
         }
         QThread::msleep(2);
     }
@@ -138,33 +169,43 @@ bool HistoryStore::Lock(QLockFile& lock) {
 }
 
 // Under the lock: the file as it is now, or, where it cannot be read, an empty history
-// once the file is set aside.
-void HistoryStore::Load() {
+// once the file is set aside; false, the history in memory as it was, where the file
+// can be neither read nor set aside.
+bool HistoryStore::Load() {
     const Read read = ReadFile(path_);
     if (read.state == Read::Unreadable) {
         const QString aside = SetAsideName(path_);
         if (!QFile::rename(path_, aside)) {
-            CannotWrite();  // never written over: it stays, and the history lives in memory
-            return;
+            return false;  // never written over: it stays
         }
         notices_.push_back({Notice::SetAside, aside});
     }
     history_ = color::History(read.entries);
+    return true;
 }
 
 bool HistoryStore::Write(const color::History& history) {
     const std::string text = color::WritePalette(history.Entries());
     QSaveFile file(path_);
-    // commit() flushes the new file to the disk before it renames it over the old one.
-    return file.open(QIODevice::WriteOnly) &&
+    // Unbuffered, so that a disk without room for the whole file fails the write itself:
+    // commit() renames the new file over the old one even where its last flush fell short.
+    // commit() also flushes the new file to the disk before it renames it.
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
            file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
            file.commit();
 }
 
-void HistoryStore::CannotWrite() {
-    if (writable_) {
-        writable_ = false;
+void HistoryStore::Failed() {
+    if (!failing_) {
+        failing_ = true;
         notices_.push_back({Notice::CannotWrite, path_});
+    }
+}
+
+void HistoryStore::Saved() {
+    if (failing_) {
+        failing_ = false;
+        notices_.push_back({Notice::SavedAgain, path_});
     }
 }
 

@@ -28,7 +28,8 @@ public:
     struct Notice {
         enum Kind {
             SetAside,     // `path` could not be read; it was renamed to this, bytes unchanged
-            CannotWrite,  // `path` cannot be written: the history lives in memory until the end
+            CannotWrite,  // `path` cannot be written: the changes are kept in memory meanwhile
+            SavedAgain,   // `path` was written after all, with every change kept meanwhile
         } kind;
         QString path;
     };
@@ -38,23 +39,29 @@ public:
 
     // Takes the lock, reads the file, makes the change to what is on disk, writes it
     // atomically and lets go; the history in memory becomes the result. It waits at most
-    // 3 s for another Huemint's lock. Where the file cannot be written, from then on the
-    // changes are made in memory only.
+    // 3 s for another Huemint's lock. Where the file cannot be written (a full disk, a
+    // read-only folder, a lock never let go), the change is made in memory, and every
+    // later change tries again, without the wait: the first write that succeeds holds
+    // every change kept meanwhile, made to what is on disk then.
     void Change(const std::function<void(color::History&)>& change);
 
-    // The next notice not yet taken: one for each file set aside, one CannotWrite at most.
+    // The next notice not yet taken: one for each file set aside; one CannotWrite when
+    // saving fails, and one SavedAgain when it works again.
     std::optional<Notice> TakeNotice();
 
 private:
-    bool Lock(QLockFile& lock);
-    void Load();
+    bool Lock(QLockFile& lock, int waitMilliseconds);
+    bool Load();
     bool Write(const color::History& history);
-    void CannotWrite();
+    void Failed();
+    void Saved();
 
     QString path_;
     bool loaded_ = false;
-    bool writable_ = true;
+    bool failing_ = false;
     color::History history_;
+    // The changes not yet written, made again to what is on disk at the next write.
+    std::vector<std::function<void(color::History&)>> unsaved_;
     std::vector<Notice> notices_;
 };
 

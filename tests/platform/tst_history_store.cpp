@@ -1,6 +1,6 @@
 // The history on disk: each change written whole under a lock, a file that cannot be read
-// set aside untouched, a folder that cannot be written survived, and nothing lost when a
-// program is killed or two write at once.
+// set aside untouched, a folder or a disk that cannot be written survived and written
+// once it can, and nothing lost when a program is killed or two write at once.
 
 #include "platform/history_store.h"
 
@@ -8,14 +8,20 @@
 #include "tests/support/path_from_build.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <csignal>
+#include <memory>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace huemint::color;
@@ -43,6 +49,46 @@ std::optional<std::vector<HistoryEntry>> ReadFile(const QString& path) {
 }
 
 QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+// A history as large as a user's can be: 260 pinned colours.
+QByteArray PinnedHistory() {
+    std::vector<HistoryEntry> entries;
+    for (int n = 1; n <= 260; ++n) {
+        entries.push_back({C(n * 40503), true});
+    }
+    return QByteArray::fromStdString(WritePalette(entries));
+}
+
+// Where a write may make a file no larger than `bytes`, as on a disk with only that much
+// room: the write that would pass it writes what fits and fails (EFBIG), as a full disk's
+// does (ENOSPC). Lifted when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);  // else the write that passes it ends the test
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+// The lock of a program killed while it held it, as QLockFile wrote it.
+void LeaveLockOfKilledProgram(const QString& path) {
+    QProcess holder;
+    holder.start(huemint::test::PathFromBuild("HISTORY_STORE_CHILD"), {path, "hold"});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readAllStandardOutput(), QByteArray("held\n"));
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(QFile::exists(path + ".lock"));
+}
 
 }  // namespace
 
@@ -192,12 +238,14 @@ private slots:
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    // A Huemint that hangs holding the lock keeps the others waiting seconds, not forever.
+    // A Huemint that hangs holding the lock keeps the others waiting seconds, not forever,
+    // and only once: the next change tries again at once. Once the lock is let go, the
+    // next change writes every colour kept meanwhile.
     void lockNeverLetGo() {
         QTemporaryDir dir;
         const QString path = dir.filePath("history.gpl");
-        QLockFile held(path + ".lock");
-        QVERIFY(held.tryLock());
+        auto held = std::make_unique<QLockFile>(path + ".lock");
+        QVERIFY(held->tryLock());
         HistoryStore store(path);
         QElapsedTimer clock;
         clock.start();
@@ -205,23 +253,153 @@ private slots:
         QVERIFY(clock.elapsed() < 8000);
         QCOMPARE(store.History().Recent(1), std::vector{C(1)});
         QCOMPARE(store.TakeNotice()->kind, HistoryStore::Notice::CannotWrite);
+        clock.restart();
+        store.Change([](History& h) { h.Add(C(2)); });
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(store.TakeNotice(), std::nullopt);  // told once
         QVERIFY(!QFile::exists(path));
+
+        held.reset();
+        store.Change([](History& h) { h.Add(C(3)); });
+        const std::vector<HistoryEntry> all = {{C(3), false}, {C(2), false}, {C(1), false}};
+        QCOMPARE(ReadFile(path), std::optional(all));
+        QCOMPARE(store.TakeNotice()->kind, HistoryStore::Notice::SavedAgain);
+        QCOMPARE(store.TakeNotice(), std::nullopt);
+    }
+
+    // A disk with room for only part of the new file: the old file stays byte for byte,
+    // the user is told once, and the colours are kept; with room again, the next change
+    // writes them all, and the user is told that too.
+    void noRoomForTheNewFile_data() {
+        QTest::addColumn<int>("room");  // bytes; below 0, that many fewer than the new file
+        QTest::newRow("room for the lock only") << 0;
+        QTest::newRow("room for half the new file") << -PinnedHistory().size() / 2;
+        QTest::newRow("room for all but its last byte") << -1;
+    }
+    void noRoomForTheNewFile() {
+        QFETCH(int, room);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("history.gpl");
+        const QByteArray before = PinnedHistory();
+        WriteAll(path, before);
+        HistoryStore store(path);
+        QCOMPARE(store.History().Entries().size(), 260u);
+        const qsizetype newSize = qsizetype(WritePalette([&] {
+                                                History h = store.History();
+                                                h.Add(C(0xabcdef));
+                                                return h.Entries();
+                                            }())
+                                                .size());
+        QVERIFY(newSize > before.size());
+        {
+            QLockFile lock(path + ".lock");
+            QVERIFY(lock.tryLock());
+            const qsizetype lockSize = QFileInfo(path + ".lock").size();
+            const FileSizeLimit limit(rlim_t(room == 0 ? lockSize : newSize + room));
+            lock.unlock();
+            store.Change([](History& h) { h.Add(C(0xabcdef)); });
+            store.Change([](History& h) { h.SetPinned(C(0xabcdef), true); });
+            QCOMPARE(ReadAll(path), before);
+        }
+        QCOMPARE(FilesIn(dir.path()), QStringList{"history.gpl"});  // no temporary file left
+        QCOMPARE(store.History().Entries().front(), (HistoryEntry{C(0xabcdef), true}));
+        const std::optional<HistoryStore::Notice> notice = store.TakeNotice();
+        QVERIFY(notice);
+        QCOMPARE(notice->kind, HistoryStore::Notice::CannotWrite);
+        QCOMPARE(store.TakeNotice(), std::nullopt);
+
+        store.Change([](History& h) { h.Add(C(0x123456)); });
+        const std::optional<std::vector<HistoryEntry>> written = ReadFile(path);
+        QVERIFY(written);
+        QCOMPARE(written->size(), 262u);
+        QCOMPARE((*written)[0], (HistoryEntry{C(0x123456), false}));
+        QCOMPARE((*written)[1], (HistoryEntry{C(0xabcdef), true}));
+        QCOMPARE(store.TakeNotice()->kind, HistoryStore::Notice::SavedAgain);
+        QCOMPARE(FilesIn(dir.path()), QStringList{"history.gpl"});
+    }
+
+    // The same on a real disk: a small file system of the test's own, with 8 KiB left
+    // for a history of 7 KiB that grows by a line.
+    void nearlyFullDisk() {
+        if (geteuid() != 0) {
+            QSKIP("mounting a small file system needs root");
+        }
+        QTemporaryDir dir;
+        QVERIFY(mount("tmpfs", qPrintable(dir.path()), "tmpfs", 0, "size=64k") == 0);
+        const auto unmount = qScopeGuard([&] { umount2(qPrintable(dir.path()), MNT_DETACH); });
+        const QString path = dir.filePath("history.gpl");
+        const QByteArray before = PinnedHistory();
+        WriteAll(path, before);
+        WriteAll(dir.filePath("spare"), QByteArray(8192, 's'));
+        {
+            QFile fill(dir.filePath("fill"));
+            QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (fill.write(QByteArray(1024, 'f')) == 1024) {
+            }
+        }
+        QVERIFY(QFile::remove(dir.filePath("spare")));
+
+        HistoryStore store(path);
+        store.Change([](History& h) { h.Add(C(0xabcdef)); });
+        QCOMPARE(ReadAll(path), before);
+        QCOMPARE(store.TakeNotice()->kind, HistoryStore::Notice::CannotWrite);
+        QCOMPARE(store.History().Entries().front(), (HistoryEntry{C(0xabcdef), false}));
+
+        QVERIFY(QFile::remove(dir.filePath("fill")));
+        store.Change([](History& h) { h.Add(C(0x123456)); });
+        QCOMPARE(ReadFile(path)->size(), 262u);
+        QCOMPARE(store.TakeNotice()->kind, HistoryStore::Notice::SavedAgain);
+    }
+
+    // What a program killed while it took a stale lock over leaves: the lock, and the
+    // lock of that removal, once or twice over. The next change takes them over at once
+    // and leaves none behind.
+    void leftRemovalLocks_data() {
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("a stale .rmlock") << QStringList{".rmlock"};
+        QTest::newRow("a stale .rmlock and .rmlock.rmlock") << QStringList{".rmlock", ".rmlock.rmlock"};
+    }
+    void leftRemovalLocks() {
+        QFETCH(QStringList, left);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("history.gpl");
+        WriteAll(path, QByteArray::fromStdString(WritePalette({{C(1), true}})));
+        LeaveLockOfKilledProgram(path);
+        for (const QString& suffix : left) {
+            WriteAll(path + ".lock" + suffix, {});
+        }
+        HistoryStore store(path);
+        QElapsedTimer clock;
+        clock.start();
+        store.Change([](History& h) { h.Add(C(2)); });
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(ReadFile(path), std::optional(std::vector<HistoryEntry>{{C(2), false}, {C(1), true}}));
+        QCOMPARE(store.TakeNotice(), std::nullopt);
+        QCOMPARE(FilesIn(dir.path()), QStringList{"history.gpl"});
     }
 
     // A program adding colour after colour, killed at random moments, the lock with it:
     // each time the file is a whole palette, the one before the change it was making or
-    // the one after; and the next program takes the killed one's lock over.
+    // the one after; and the next program takes the killed one's lock over. In the
+    // second half each change first takes over a stale lock, so that some kills come while
+    // one is being removed; the next program takes over what they leave too.
     void killedAtAnyMoment() {
         QTemporaryDir dir;
         const QString path = dir.filePath("history.gpl");
         int committed = 0;  // the last change the children said was written
-        for (int kill = 0; kill < 200; ++kill) {
+        int leftRemovals = 0;
+        for (int kill = 0; kill < 300; ++kill) {
             QProcess child;
-            child.start(huemint::test::PathFromBuild("HISTORY_STORE_CHILD"), {path, "count"});
+            QStringList arguments = {path, "count"};
+            if (kill >= 100) {
+                arguments << "stale";
+            }
+            child.start(huemint::test::PathFromBuild("HISTORY_STORE_CHILD"), arguments);
             QVERIFY2(child.waitForReadyRead(10000), qPrintable(child.readAllStandardError()));
             QTest::qSleep(int(QRandomGenerator::global()->bounded(15)));
             child.kill();  // SIGKILL
             QVERIFY(child.waitForFinished(10000));
+            leftRemovals += QFile::exists(path + ".lock.rmlock");
             const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
             QVERIFY(lines.size() >= 2);
             const int told = lines[lines.size() - 2].toInt();
@@ -238,6 +416,12 @@ private slots:
             }
             committed = top;
         }
+        qInfo("%d kills left a stale lock's removal behind", leftRemovals);
+        HistoryStore store(path);
+        store.Change([](History& h) { h.Add(C(0)); });
+        QCOMPARE(store.TakeNotice(), std::nullopt);
+        // No lock of any kind is left (a killed write's temporary file may be).
+        QCOMPARE(FilesIn(dir.path()).filter(".lock"), QStringList{});
     }
 
     // Two programs pinning 500 colours each at once: all 1,000 are kept.
