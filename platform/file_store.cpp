@@ -66,6 +66,12 @@ std::optional<StoreNotice> StoreFile::TakeNotice() {
     return notice;
 }
 
+bool StoreFile::MoveTo(const QString& target) {
+    QLockFile lock(path_ + ".lock");
+    return Lock(lock, kLockWaitMilliseconds) && QDir().mkpath(QFileInfo(target).path()) &&
+           QFile::rename(path_, target);  // which never writes over a file there
+}
+
 // QLockFile::tryLock(timeout) sleeps ever longer between tries, from 100 ms: a program
 // adding colours quickly would keep the lock from another for seconds. Short tries
 // instead; each also takes over a stale lock.

@@ -40,6 +40,9 @@ public:
     using Notice = StoreNotice;
 
     const QString& Path() const { return path_; }
+    // Moves the file, under its lock, to `target`, which must be free; false where it
+    // cannot. The store goes on with its own path.
+    bool MoveTo(const QString& target);
     // The next notice not yet taken: one for each file set aside; one CannotWrite when
     // saving fails, and one SavedAgain when it works again.
     std::optional<Notice> TakeNotice();
