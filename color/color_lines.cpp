@@ -84,7 +84,8 @@ std::string NotAColorLine(std::u16string_view text) {
         }
         AppendUtf8(code, line);
     }
-    return line + " is not a color Huemint can read";
+    const std::string_view refusal = CssColorRefusal(text);
+    return line + " is not a color Huemint can read" + (refusal.empty() ? "" : ": ") + std::string(refusal);
 }
 
 bool LineConverter::Convert(std::string_view line, std::string& out) {

@@ -338,9 +338,6 @@ private slots:
         row("system colour", QStringLiteral("CanvasText"));
         row("unknown name", QStringLiteral("hotpinc"));
         row("two colours", QStringLiteral("red blue"));
-        row("color-mix()", QStringLiteral("color-mix(in srgb, red, blue)"));
-        row("relative colour", QStringLiteral("rgb(from red r g b)"));
-        row("calc()", QStringLiteral("rgb(calc(255) 0 0)"));
         row("var()", QStringLiteral("var(--pink)"));
         row("blank before (", QStringLiteral("rgb (255 0 0)"));
         row("missing )", QStringLiteral("rgb(255 51 171"));
@@ -405,6 +402,9 @@ private slots:
                                     << read + u'"' + QStringLiteral("0123456789").repeated(4) + u'"';
         QTest::newRow("a pair counts once") << QString::fromUtf16(u"\U0001F600").repeated(41)
                                             << read + u'"' + QString::fromUtf16(u"\U0001F600").repeated(40) + QStringLiteral("...\"");
+        QTest::newRow("why, where CSS Color 5 says")
+            << QStringLiteral("var(--pink)")
+            << read + QStringLiteral("\"var(--pink)\"\r\nA var() needs a style sheet to say what it stands for.");
     }
 
     void message() {
@@ -412,9 +412,9 @@ private slots:
         QFETCH(QString, firstLines);
         const QString message = QString::fromStdU16String(NotAColorMessage(U16(text)));
         QCOMPARE(message, firstLines +
-                              QStringLiteral("\r\n\r\nHuemint reads one CSS color: #rgb or #rrggbb, a name such as "
-                                             "hotpink,\r\nor rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or "
-                                             "color()."));
+                              QStringLiteral("\r\n\r\nHuemint reads one CSS color: #rgb, #rrggbb or with alpha, a "
+                                             "name such as hotpink,\r\nrgb(), hsl(), hwb(), lab(), lch(), oklab(), "
+                                             "oklch(), color(), color-mix() or rgb(from ...)."));
     }
 };
 
