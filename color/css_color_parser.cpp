@@ -271,14 +271,13 @@ private:
                 return state_.Refuse(kUnknownSpace);
             }
         }
-        std::array<Keyword, 4> keywords{};
+        std::optional<Arguments> arguments;
         if (origin) {
             origin = ConvertColor(*origin, *space);
-            keywords = ChannelKeywords(*origin, !colorFunction && *space == CssSpace::Srgb);
+            arguments = ReadArguments(false, ChannelKeywords(*origin, !colorFunction && *space == CssSpace::Srgb));
+        } else {
+            arguments = ReadArguments(name == "rgb" || name == "rgba" || name == "hsl" || name == "hsla", {});
         }
-        const bool commasAllowed = !relative && (name == "rgb" || name == "rgba" || name == "hsl" || name == "hsla");
-        const std::optional<Arguments> arguments =
-            ReadArguments(commasAllowed, relative ? std::span<const Keyword>(keywords) : std::span<const Keyword>());
         if (!arguments) {
             return relative ? state_.Refuse(kRelativeChannels) : std::nullopt;
         }
