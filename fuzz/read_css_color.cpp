@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(ReadCssColor(huemint::fuzz::Widen(hex)) == read, "a colour read comes back from its #RRGGBBAA", text);
     } else {
         // At most a one-character text's message with 39 more characters of two units
-        // each, and "...".
-        const std::size_t longest = NotAColorMessage(u"x").size() - 1 + 40 * 2 + 3;
+        // each, and "...", and the line that says why, where there is one.
+        const std::size_t why = CssColorRefusal(text).size();
+        const std::size_t longest = NotAColorMessage(u"x").size() - 1 + 40 * 2 + 3 + (why > 0 ? why + 3 : 0);
         Require(NotAColorMessage(text).size() <= longest, "the message shows a text cut short", text);
     }
     return 0;
