@@ -91,10 +91,49 @@ std::optional<CssSpace> FunctionSpace(std::string_view name) {
     if (name == "hwb") {
         return CssSpace::Hwb;
     }
-    if (name == "lab" || name == "lch" || name == "oklab" || name == "oklch") {
-        return FindCssSpace(name);
+    if (name == "lab") {
+        return CssSpace::Lab;
+    }
+    if (name == "lch") {
+        return CssSpace::Lch;
+    }
+    if (name == "oklab") {
+        return CssSpace::Oklab;
+    }
+    if (name == "oklch") {
+        return CssSpace::Oklch;
     }
     return std::nullopt;
+}
+
+// #rgb, #rgba, #rrggbb, #rrggbbaa, a colour name or transparent, as bytes; nothing, the
+// reader moved, for anything else.
+std::optional<Rgba> PlainColor(Reader& reader) {
+    if (reader.Take('#')) {
+        const std::string_view digits = reader.HashDigits();
+        if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
+            return std::nullopt;
+        }
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return css::HexDigit(c) >= 0; })) {
+            return std::nullopt;
+        }
+        const bool shortForm = digits.size() <= 4;
+        const auto component = [&](std::size_t i) {
+            return static_cast<std::uint8_t>(shortForm ? css::HexDigit(digits[i]) * 17
+                                                       : css::HexDigit(digits[2 * i]) * 16 +
+                                                             css::HexDigit(digits[2 * i + 1]));
+        };
+        return Rgba{{component(0), component(1), component(2)}, digits.size() % 4 == 0 ? component(3) : std::uint8_t{255}};
+    }
+    const std::string_view name = reader.Name();
+    if (reader.Peek() == '(') {
+        return std::nullopt;
+    }
+    if (name == "transparent") {
+        return Rgba{{}, 0};
+    }
+    const std::optional<Rgb> named = FindNamedColor(name);
+    return named ? std::optional<Rgba>(Rgba{*named}) : std::nullopt;
 }
 
 // A relative colour's channel keywords, from its origin in the function's space: rgb()'s
@@ -128,9 +167,12 @@ public:
     // One colour where the reader stands, blanks before it skipped.
     std::optional<SpacedColor> Color() {
         reader_.SkipSpace();
-        if (reader_.Take('#')) {
-            return HexColor(reader_.HashDigits());
+        const std::size_t start = reader_.Position();
+        if (const std::optional<Rgba> plain = PlainColor(reader_)) {
+            const Rgb& rgb = plain->rgb;
+            return SpacedColor{CssSpace::Srgb, {rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0}, {}, plain->alpha / 255.0};
         }
+        reader_.Restore(start);
         const std::string_view name = reader_.Name();
         if (reader_.Take('(')) {
             if (++state_.depth > ReadState::kDeepest) {
@@ -140,35 +182,10 @@ public:
             --state_.depth;
             return color;
         }
-        if (name == "transparent") {
-            return SpacedColor{CssSpace::Srgb, {}, {}, 0};
-        }
-        if (const std::optional<Rgb> named = FindNamedColor(name)) {
-            return SpacedColor{CssSpace::Srgb, {named->red / 255.0, named->green / 255.0, named->blue / 255.0}};
-        }
         return std::nullopt;
     }
 
 private:
-    // #rgb, #rgba, #rrggbb, #rrggbbaa.
-    static std::optional<SpacedColor> HexColor(std::string_view digits) {
-        if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
-            return std::nullopt;
-        }
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return css::HexDigit(c) >= 0; })) {
-            return std::nullopt;
-        }
-        const bool shortForm = digits.size() <= 4;
-        const auto component = [&](std::size_t i) {
-            const int byte = shortForm ? css::HexDigit(digits[i]) * 17
-                                       : css::HexDigit(digits[2 * i]) * 16 + css::HexDigit(digits[2 * i + 1]);
-            return byte / 255.0;
-        };
-        return SpacedColor{CssSpace::Srgb,
-                           {component(0), component(1), component(2)},
-                           {},
-                           digits.size() % 4 == 0 ? component(3) : 1.0};
-    }
 
     // A number, percentage, angle, none, calc() or one of `keywords`.
     std::optional<Value> Component(std::span<const Keyword> keywords) {
@@ -255,10 +272,11 @@ private:
             return Mix();
         }
         const bool colorFunction = name == "color";
-        std::optional<CssSpace> space = colorFunction ? std::nullopt : FunctionSpace(name);
-        if (!colorFunction && !space) {
+        const std::optional<CssSpace> function = colorFunction ? std::nullopt : FunctionSpace(name);
+        if (!colorFunction && !function) {
             return std::nullopt;
         }
+        CssSpace space = function.value_or(CssSpace::Srgb);
         bool relative = false;
         std::optional<SpacedColor> origin = Origin(relative);
         if (relative && !origin) {
@@ -266,46 +284,41 @@ private:
         }
         if (colorFunction) {
             reader_.SkipSpace();
-            space = FindCssSpace(reader_.Name());
-            if (!space || *space > CssSpace::XyzD50) {
+            const std::optional<CssSpace> named = FindCssSpace(reader_.Name());
+            if (!named || *named > CssSpace::XyzD50) {
                 return state_.Refuse(kUnknownSpace);
             }
+            space = *named;
         }
-        std::optional<Arguments> arguments;
         if (origin) {
-            origin = ConvertColor(*origin, *space);
-            arguments = ReadArguments(false, ChannelKeywords(*origin, !colorFunction && *space == CssSpace::Srgb));
-        } else {
-            arguments = ReadArguments(name == "rgb" || name == "rgba" || name == "hsl" || name == "hsla", {});
+            origin = ConvertColor(*origin, space);
         }
-        if (!arguments) {
+        const std::optional<Arguments> arguments =
+            origin ? ReadArguments(false, ChannelKeywords(*origin, !colorFunction && space == CssSpace::Srgb))
+                   : ReadArguments(name == "rgb" || name == "rgba" || name == "hsl" || name == "hsla", {});
+        const std::optional<Vector> components =
+            !arguments        ? std::nullopt
+            : colorFunction ? Amounts(*arguments, {1, 1, 1})
+                            : SpaceComponents(space, *arguments, relative);
+        if (!components) {
             return relative ? state_.Refuse(kRelativeChannels) : std::nullopt;
         }
-        std::optional<SpacedColor> color =
-            colorFunction ? ColorFunction(*space, *arguments) : SpaceFunction(*space, *arguments, relative);
-        if (!color) {
-            return relative ? state_.Refuse(kRelativeChannels) : std::nullopt;
-        }
+        SpacedColor color{space, *components};
         for (std::size_t i = 0; i < 3; ++i) {
-            color->missing[i] = arguments->values[i].kind == Kind::None;
+            color.missing[i] = arguments->values[i].kind == Kind::None;
         }
         if (arguments->alpha) {
-            color->alpha = Amount(*arguments->alpha, 1).value_or(0);  // none is 0 as well as missing
-            color->alphaMissing = arguments->alpha->kind == Kind::None;
+            color.alpha = Amount(*arguments->alpha, 1).value_or(0);  // none is 0 as well as missing
+            color.alphaMissing = arguments->alpha->kind == Kind::None;
         } else if (origin) {
-            color->alpha = origin->alpha;
+            color.alpha = origin->alpha;
         }
         return color;
     }
 
-    static std::optional<SpacedColor> ColorFunction(CssSpace space, const Arguments& arguments) {
-        const std::optional<Vector> amounts = Amounts(arguments, {1, 1, 1});
-        return amounts ? std::optional<SpacedColor>(SpacedColor{space, *amounts}) : std::nullopt;
-    }
-
     // rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch(), clamped where CSS clamps
     // them. A relative rgb() keeps its components unclamped, as browsers do.
-    static std::optional<SpacedColor> SpaceFunction(CssSpace space, const Arguments& arguments, bool relative) {
+    static std::optional<Vector> SpaceComponents(CssSpace space, const Arguments& arguments, bool relative) {
         const auto& v = arguments.values;
         switch (space) {
         case CssSpace::Srgb: {
@@ -320,7 +333,7 @@ private:
             for (double& c : *amounts) {
                 c = (relative ? c : std::clamp(c, 0.0, 255.0)) / 255.0;
             }
-            return SpacedColor{space, *amounts};
+            return amounts;
         }
         case CssSpace::Hsl:
         case CssSpace::Hwb: {
@@ -336,7 +349,7 @@ private:
             // Only a saturation below 0 is clamped, and not in a relative colour (as in
             // Chromium): a lightness beyond 0..100% is mapped instead.
             const bool clamped = space == CssSpace::Hsl && !relative;
-            return SpacedColor{space, {*hue, clamped ? std::max(*first, 0.0) : *first, *second}};
+            return Vector{*hue, clamped ? std::max(*first, 0.0) : *first, *second};
         }
         default: {
             // Lightness clamped to 0..its top, chroma to 0 and up.
@@ -350,7 +363,7 @@ private:
             if (!lightness || !second || !third) {
                 return std::nullopt;
             }
-            return SpacedColor{space, {std::clamp(*lightness, 0.0, top), polar ? std::max(*second, 0.0) : *second, *third}};
+            return Vector{std::clamp(*lightness, 0.0, top), polar ? std::max(*second, 0.0) : *second, *third};
         }
         }
     }
@@ -476,7 +489,14 @@ std::optional<Rgba> Read(std::u16string_view text, ReadState& state) {
         return std::nullopt;
     }
     Reader reader(std::string_view(ascii, text.size()));
-    const std::optional<SpacedColor> color = ColorReader(reader, state).Color();
+    reader.SkipSpace();
+    // The plain colours of every day without the arithmetic of the others.
+    std::optional<Rgba> color = PlainColor(reader);
+    if (!color) {
+        reader.Restore(0);
+        const std::optional<SpacedColor> spaced = ColorReader(reader, state).Color();
+        color = spaced ? std::optional<Rgba>(ToRgba(*spaced)) : std::nullopt;
+    }
     reader.SkipSpace();
     if (reader.Take(';')) {
         reader.SkipSpace();
@@ -484,7 +504,7 @@ std::optional<Rgba> Read(std::u16string_view text, ReadState& state) {
     if (!color || !reader.AtEnd()) {
         return std::nullopt;
     }
-    return ToRgba(*color);
+    return color;
 }
 
 }  // namespace
