@@ -84,7 +84,8 @@ std::string NotAColorLine(std::u16string_view text) {
         }
         AppendUtf8(code, line);
     }
-    return line + " is not a color Huemint can read";
+    const std::string_view refusal = CssColorRefusal(text);
+    return line + " is not a color Huemint can read" + (refusal.empty() ? "" : ": ") + std::string(refusal);
 }
 
 bool LineConverter::Convert(std::string_view line, std::string& out) {
@@ -99,12 +100,12 @@ bool LineConverter::Convert(std::string_view line, std::string& out) {
         out = InvalidUtf8Message;
         return false;
     }
-    const std::optional<Rgb> rgb = ReadCssColor(text_);
-    if (!rgb) {
+    const std::optional<Rgba> rgba = ReadCssColor(text_);
+    if (!rgba) {
         out = NotAColorLine(text_);
         return false;
     }
-    out = form_.format(*rgb);
+    out = form_.format(rgba->rgb);
     return true;
 }
 

@@ -84,6 +84,35 @@ double Rec2020ToLinear(double encoded) {
 
 Vector EachComponent(const Vector& v, double (*f)(double)) { return {f(v[0]), f(v[1]), f(v[2])}; }
 
+double LinearToA98(double linear) {
+    return Mirrored(linear, [](double v) { return std::pow(v, 256.0 / 563.0); });
+}
+
+double LinearToProPhoto(double linear) {
+    return Mirrored(linear, [](double v) { return v < 1.0 / 512.0 ? v * 16.0 : std::pow(v, 1 / 1.8); });
+}
+
+double LinearToRec2020(double linear) {
+    return Mirrored(linear, [](double v) { return std::pow(v, 1 / 2.4); });
+}
+
+// The inverses of the matrices above, computed once from them, so that a colour goes
+// there and back on the same numbers.
+Matrix Inverse(const Matrix& m) {
+    const auto cofactor = [&m](std::size_t row, std::size_t column) {
+        const std::size_t r0 = (row + 1) % 3, r1 = (row + 2) % 3, c0 = (column + 1) % 3, c1 = (column + 2) % 3;
+        return m[r0][c0] * m[r1][c1] - m[r0][c1] * m[r1][c0];
+    };
+    const double determinant = m[0][0] * cofactor(0, 0) + m[0][1] * cofactor(0, 1) + m[0][2] * cofactor(0, 2);
+    Matrix inverse{};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            inverse[row][column] = cofactor(column, row) / determinant;
+        }
+    }
+    return inverse;
+}
+
 }  // namespace
 
 Vector Multiply(const Matrix& m, const Vector& v) {
@@ -108,6 +137,33 @@ Vector LinearSrgbToXyz(const Vector& linear) { return Multiply(kLinearSrgbToXyz,
 Vector XyzToLinearSrgb(const Vector& xyz) { return Multiply(kXyzToLinearSrgb, xyz); }
 
 Vector XyzD50ToXyz(const Vector& xyzD50) { return Multiply(kD50ToD65, xyzD50); }
+
+Vector XyzToXyzD50(const Vector& xyz) {
+    static const Matrix d65ToD50 = Inverse(kD50ToD65);
+    return Multiply(d65ToD50, xyz);
+}
+
+Vector XyzToRgb(RgbSpace space, const Vector& xyz) {
+    static const Matrix toP3 = Inverse(kLinearP3ToXyz);
+    static const Matrix toA98 = Inverse(kLinearA98ToXyz);
+    static const Matrix toProPhoto = Inverse(kLinearProPhotoToXyzD50);
+    static const Matrix toRec2020 = Inverse(kLinearRec2020ToXyz);
+    switch (space) {
+    case RgbSpace::Srgb:
+        return EachComponent(XyzToLinearSrgb(xyz), LinearToSrgb);
+    case RgbSpace::SrgbLinear:
+        return XyzToLinearSrgb(xyz);
+    case RgbSpace::DisplayP3:
+        return EachComponent(Multiply(toP3, xyz), LinearToSrgb);
+    case RgbSpace::A98Rgb:
+        return EachComponent(Multiply(toA98, xyz), LinearToA98);
+    case RgbSpace::ProPhotoRgb:
+        return EachComponent(Multiply(toProPhoto, XyzToXyzD50(xyz)), LinearToProPhoto);
+    case RgbSpace::Rec2020:
+        return EachComponent(Multiply(toRec2020, xyz), LinearToRec2020);
+    }
+    return {};
+}
 
 Vector RgbToXyz(RgbSpace space, const Vector& rgb) {
     switch (space) {
@@ -136,6 +192,18 @@ Vector LabToXyz(const Vector& lab) {
     const auto inverse = [](double f) { return f * f * f > epsilon ? f * f * f : (116 * f - 16) / kappa; };
     const double y = lab[0] > kappa * epsilon ? f1 * f1 * f1 : lab[0] / kappa;
     return XyzD50ToXyz({inverse(f0) * kD50White[0], y * kD50White[1], inverse(f2) * kD50White[2]});
+}
+
+Vector XyzToLab(const Vector& xyz) {
+    constexpr double kappa = 24389.0 / 27.0;
+    constexpr double epsilon = 216.0 / 24389.0;
+    const Vector d50 = XyzToXyzD50(xyz);
+    Vector f{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double relative = d50[i] / kD50White[i];
+        f[i] = relative > epsilon ? std::cbrt(relative) : (kappa * relative + 16) / 116;
+    }
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
 }
 
 Vector XyzToOklab(const Vector& xyz) {
@@ -187,6 +255,48 @@ Vector HwbToSrgb(double hue, double whiteness, double blackness) {
         component = component * (1 - whiteness - blackness) + whiteness;
     }
     return rgb;
+}
+
+namespace {
+
+// HSL's and HWB's hue, 0..360; 0 for a grey.
+double SrgbHue(const Vector& srgb) {
+    const auto [smallest, largest] = std::minmax({srgb[0], srgb[1], srgb[2]});
+    const double range = largest - smallest;
+    if (range == 0) {
+        return 0;
+    }
+    double hue = 0;
+    if (largest == srgb[0]) {
+        hue = (srgb[1] - srgb[2]) / range + (srgb[1] < srgb[2] ? 6 : 0);
+    } else if (largest == srgb[1]) {
+        hue = (srgb[2] - srgb[0]) / range + 2;
+    } else {
+        hue = (srgb[0] - srgb[1]) / range + 4;
+    }
+    return hue * 60;
+}
+
+}  // namespace
+
+Vector SrgbToHsl(const Vector& srgb) {
+    const auto [smallest, largest] = std::minmax({srgb[0], srgb[1], srgb[2]});
+    const double lightness = (smallest + largest) / 2;
+    double hue = SrgbHue(srgb);
+    double saturation = 0;
+    if (largest != smallest && lightness != 0 && lightness != 1) {
+        saturation = (largest - lightness) / std::min(lightness, 1 - lightness);
+    }
+    if (saturation < 0) {  // a colour outside sRGB: the same colour from the opposite hue
+        hue += 180;
+        saturation = -saturation;
+    }
+    return {hue >= 360 ? hue - 360 : hue, saturation, lightness};
+}
+
+Vector SrgbToHwb(const Vector& srgb) {
+    const auto [smallest, largest] = std::minmax({srgb[0], srgb[1], srgb[2]});
+    return {SrgbHue(srgb), smallest, 1 - largest};
 }
 
 }  // namespace huemint::color

@@ -17,7 +17,9 @@ Vector Multiply(const Matrix& m, const Vector& v);
 enum class RgbSpace { Srgb, SrgbLinear, DisplayP3, A98Rgb, ProPhotoRgb, Rec2020 };
 
 Vector RgbToXyz(RgbSpace space, const Vector& rgb);
+Vector XyzToRgb(RgbSpace space, const Vector& xyz);
 Vector XyzD50ToXyz(const Vector& xyzD50);
+Vector XyzToXyzD50(const Vector& xyz);
 
 // sRGB's transfer function and its inverse, odd-extended below zero as CSS does.
 double SrgbToLinear(double encoded);
@@ -28,6 +30,7 @@ Vector XyzToLinearSrgb(const Vector& xyz);
 // CIE Lab (D50), lightness 0..100; OKLab, lightness 0..1. The polar forms take the hue
 // in degrees.
 Vector LabToXyz(const Vector& lab);
+Vector XyzToLab(const Vector& xyz);
 Vector XyzToOklab(const Vector& xyz);
 Vector OklabToXyz(const Vector& oklab);
 Vector PolarToCartesian(const Vector& lch);
@@ -36,5 +39,9 @@ Vector CartesianToPolar(const Vector& lab);
 // The hue in degrees, saturation and lightness 0..1, to sRGB 0..1; HWB likewise.
 Vector HslToSrgb(double hue, double saturation, double lightness);
 Vector HwbToSrgb(double hue, double whiteness, double blackness);
+// And back, as CSS Color 4's sample code: hue, saturation and lightness (whiteness and
+// blackness) with the hue 0 where there is none.
+Vector SrgbToHsl(const Vector& srgb);
+Vector SrgbToHwb(const Vector& srgb);
 
 }  // namespace huemint::color

@@ -1,237 +1,47 @@
 #include "color/css_color_parser.h"
 
-#include "color/color_spaces.h"
-#include "color/gamut_map.h"
+#include "color/css_calc.h"
+#include "color/css_color_mix.h"
+#include "color/css_reader.h"
 #include "color/named_colors.h"
+#include "color/spaced_color.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <numbers>
+#include <span>
 
 namespace huemint::color {
 namespace {
 
-// Larger numbers are taken as this: no colour needs them, and the conversions' cubes
-// and powers of them stay finite.
-constexpr double kLargestNumber = 1e6;
+using css::Keyword;
+using css::Kind;
+using css::Reader;
+using css::ReadState;
+using css::Value;
 
-enum class Kind { Number, Percentage, Angle, None };
-
-struct Value {
-    Kind kind = Kind::None;
-    double number = 0;  // as written; an angle in degrees
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
-bool IsNameStart(char c) { return IsLetter(c) || c == '_'; }
-bool IsNameChar(char c) { return IsNameStart(c) || IsDigit(c) || c == '-'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-int HexDigit(char c) { return IsDigit(c) ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; }
-
-// The text as CSS's tokenizer sees it, lower-cased (every name and keyword here is ASCII
-// and case-insensitive).
-class Reader {
-public:
-    explicit Reader(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return at_ == text_.size(); }
-    bool Take(char c) {
-        if (at_ < text_.size() && text_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-
-    // White space and comments; a comment left open runs to the end, as in CSS.
-    void SkipSpace() {
-        while (at_ < text_.size()) {
-            if (IsSpace(text_[at_])) {
-                ++at_;
-            } else if (text_.substr(at_, 2) == "/*") {
-                const std::size_t close = text_.find("*/", at_ + 2);
-                at_ = close == std::string_view::npos ? text_.size() : close + 2;
-            } else {
-                return;
-            }
-        }
-    }
-
-    // What follows a "#": name characters, as CSS's hash token takes them.
-    std::string_view HashDigits() {
-        const std::size_t start = at_;
-        while (at_ < text_.size() && IsNameChar(text_[at_])) {
-            ++at_;
-        }
-        return text_.substr(start, at_ - start);
-    }
-
-    std::string_view Name() {
-        const std::size_t start = at_;
-        if (Take('-') && !(at_ < text_.size() && (IsNameStart(text_[at_]) || text_[at_] == '-'))) {
-            at_ = start;
-            return {};
-        }
-        while (at_ < text_.size() && IsNameChar(text_[at_])) {
-            ++at_;
-        }
-        return text_.substr(start, at_ - start);
-    }
-
-    // A number, percentage, angle or `none`; nothing for any other token.
-    std::optional<Value> ReadValue() {
-        if (at_ < text_.size() && IsNameStart(text_[at_])) {
-            return Name() == "none" ? std::optional<Value>(Value{}) : std::nullopt;
-        }
-        const std::optional<double> number = ReadNumber();
-        if (!number) {
-            return std::nullopt;
-        }
-        if (Take('%')) {
-            return Value{Kind::Percentage, *number};
-        }
-        if (!StartsName()) {
-            return Value{Kind::Number, *number};
-        }
-        const std::string_view unit = Name();
-        if (unit == "deg") {
-            return Value{Kind::Angle, *number};
-        }
-        if (unit == "grad") {
-            return Value{Kind::Angle, *number * 0.9};
-        }
-        if (unit == "rad") {
-            return Value{Kind::Angle, *number * 180.0 / std::numbers::pi};
-        }
-        if (unit == "turn") {
-            return Value{Kind::Angle, *number * 360.0};
-        }
-        return std::nullopt;
-    }
-
-private:
-    bool StartsName() const {
-        if (at_ >= text_.size()) {
-            return false;
-        }
-        const char next = at_ + 1 < text_.size() ? text_[at_ + 1] : '\0';
-        return IsNameStart(text_[at_]) || (text_[at_] == '-' && (IsNameStart(next) || next == '-'));
-    }
-
-    std::size_t Digits() {
-        const std::size_t start = at_;
-        while (at_ < text_.size() && IsDigit(text_[at_])) {
-            ++at_;
-        }
-        return at_ - start;
-    }
-
-    // CSS's <number>: a sign, digits with a fraction, and an exponent; at least one digit
-    // before the exponent, and none of "5." or "e5".
-    std::optional<double> ReadNumber() {
-        const std::size_t start = at_;
-        const bool negative = Take('-');
-        if (!negative) {
-            Take('+');
-        }
-        const std::size_t mantissa = at_;
-        std::size_t digits = Digits();
-        if (at_ + 1 < text_.size() && text_[at_] == '.' && IsDigit(text_[at_ + 1])) {
-            ++at_;
-            digits += Digits();
-        }
-        if (digits == 0) {
-            at_ = start;
-            return std::nullopt;
-        }
-        const std::size_t beforeExponent = at_;
-        if (Take('e')) {
-            Take('+') || Take('-');
-            if (Digits() == 0) {
-                at_ = beforeExponent;  // the e starts a unit instead
-            }
-        }
-        double value = 0;
-        const auto [end, error] = std::from_chars(text_.data() + mantissa, text_.data() + at_, value);
-        if (error == std::errc::result_out_of_range) {
-            value = Overflows(text_.substr(mantissa, at_ - mantissa)) ? kLargestNumber : 0;
-        }
-        value = std::min(value, kLargestNumber);
-        return negative ? -value : value;
-    }
-
-    // Whether a number out of double's range is huge rather than tiny: where its first
-    // significant digit stands, moved by its exponent.
-    static bool Overflows(std::string_view number) {
-        const std::size_t exponentAt = number.find('e');
-        const std::string_view mantissa = number.substr(0, exponentAt);
-        long exponent = 0;
-        if (exponentAt != std::string_view::npos) {
-            std::string_view written = number.substr(exponentAt + 1);
-            const bool negative = !written.empty() && written.front() == '-';
-            written.remove_prefix(!written.empty() && (written.front() == '-' || written.front() == '+') ? 1 : 0);
-            for (const char digit : written) {
-                exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000'000L);
-            }
-            exponent = negative ? -exponent : exponent;
-        }
-        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-        const std::size_t first = mantissa.find_first_of("123456789");
-        const long position = first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point);
-        return position + exponent > 0;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
+// Why a text is refused, where CSS Color 5 says more than "no colour".
+constexpr std::string_view kOriginNotColor = "the color after \"from\" is not a color Huemint can read";
+constexpr std::string_view kRelativeChannels =
+    "a relative color takes three channels, and an alpha after \"/\", each a number, a percentage, none, "
+    "a channel keyword or a calc()";
+constexpr std::string_view kUnknownKeyword = "a relative color names a channel keyword its function does not have";
+constexpr std::string_view kUnknownSpace =
+    "that is no color space: color-mix() takes srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, "
+    "lab, oklab, xyz, xyz-d50, xyz-d65, hsl, hwb, lch or oklch, and color() those before lab and the xyz ones";
+constexpr std::string_view kHueMethod =
+    "a hue interpolation method is shorter, longer, increasing or decreasing, then \"hue\", after hsl, hwb, lch "
+    "or oklch";
+constexpr std::string_view kPercentageRange = "a percentage in color-mix() is below 0% or over 100%";
+constexpr std::string_view kNotPercentage = "color-mix() takes a percentage for a color, not a number";
+constexpr std::string_view kTwoPercentages = "a color in color-mix() has two percentages";
+constexpr std::string_view kTwoColors = "color-mix() mixes two colors, each with a percentage or none";
 
 struct Arguments {
     std::array<Value, 3> values;
+    std::optional<Value> alpha;
     bool legacy = false;  // separated by commas
 };
-
-// Three values and an optional alpha up to the closing parenthesis: the space form
-// ("1 2 3 / 0.5"), or where `commasAllowed` the comma form ("1, 2, 3, 0.5") without none.
-std::optional<Arguments> ReadArguments(Reader& reader, bool commasAllowed) {
-    Arguments arguments;
-    std::optional<Value> alpha;
-    for (std::size_t i = 0; i < 3; ++i) {
-        reader.SkipSpace();
-        if (i == 1) {
-            arguments.legacy = commasAllowed && reader.Take(',');
-        } else if (i == 2 && arguments.legacy && !reader.Take(',')) {
-            return std::nullopt;
-        }
-        reader.SkipSpace();
-        const std::optional<Value> value = reader.ReadValue();
-        if (!value) {
-            return std::nullopt;
-        }
-        arguments.values[i] = *value;
-    }
-    reader.SkipSpace();
-    if (reader.Take(arguments.legacy ? ',' : '/')) {
-        reader.SkipSpace();
-        alpha = reader.ReadValue();
-        if (!alpha || alpha->kind == Kind::Angle) {
-            return std::nullopt;
-        }
-        reader.SkipSpace();
-    }
-    if (!reader.Take(')')) {
-        return std::nullopt;
-    }
-    if (arguments.legacy) {
-        const auto isNone = [](const Value& v) { return v.kind == Kind::None; };
-        if (std::any_of(arguments.values.begin(), arguments.values.end(), isNone) || (alpha && isNone(*alpha))) {
-            return std::nullopt;
-        }
-    }
-    return arguments;
-}
 
 // A number or a percentage, `percentScale` being what 100% stands for; none is 0.
 std::optional<double> Amount(const Value& value, double percentScale) {
@@ -257,8 +67,7 @@ std::optional<double> Hue(const Value& value) {
     return degrees < 0 ? degrees + 360.0 : degrees;
 }
 
-// Exactly what the amounts of one function take: they all parse, in one kind where the
-// comma form asks for it.
+// Each component's amount, 100% standing for `percentScales`.
 std::optional<Vector> Amounts(const Arguments& arguments, const Vector& percentScales) {
     Vector amounts{};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -271,187 +80,422 @@ std::optional<Vector> Amounts(const Arguments& arguments, const Vector& percentS
     return amounts;
 }
 
-// Inside sRGB as it stands, or brought into it.
-Rgb FromSrgb(const Vector& srgb) {
-    if (std::all_of(srgb.begin(), srgb.end(), [](double c) { return c >= 0 && c <= 1; })) {
-        return {EncodedToByte(srgb[0]), EncodedToByte(srgb[1]), EncodedToByte(srgb[2])};
-    }
-    const Vector linear = {SrgbToLinear(srgb[0]), SrgbToLinear(srgb[1]), SrgbToLinear(srgb[2])};
-    return MapToRgb(XyzToOklab(LinearSrgbToXyz(linear)));
-}
-
-Rgb FromXyz(const Vector& xyz) {
-    const Vector linear = XyzToLinearSrgb(xyz);
-    const Vector srgb = {LinearToSrgb(linear[0]), LinearToSrgb(linear[1]), LinearToSrgb(linear[2])};
-    if (std::all_of(srgb.begin(), srgb.end(), [](double c) { return c >= 0 && c <= 1; })) {
-        return {EncodedToByte(srgb[0]), EncodedToByte(srgb[1]), EncodedToByte(srgb[2])};
-    }
-    return MapToRgb(XyzToOklab(xyz));
-}
-
-std::optional<Rgb> Rgb255(const Arguments& arguments) {
-    if (arguments.legacy && arguments.values[0].kind != arguments.values[1].kind) {
-        return std::nullopt;  // the comma form takes all numbers or all percentages
-    }
-    if (arguments.legacy && arguments.values[1].kind != arguments.values[2].kind) {
-        return std::nullopt;
-    }
-    const std::optional<Vector> amounts = Amounts(arguments, {255, 255, 255});
-    if (!amounts) {
-        return std::nullopt;
-    }
-    const auto byte = [](double c) { return static_cast<std::uint8_t>(std::floor(std::clamp(c, 0.0, 255.0) + 0.5)); };
-    return Rgb{byte((*amounts)[0]), byte((*amounts)[1]), byte((*amounts)[2])};
-}
-
-// hsl() and hwb(): a hue, then two percentages (or numbers, meaning percents).
-std::optional<Rgb> HueWithTwo(const Arguments& arguments, bool hwb) {
-    const std::optional<double> hue = Hue(arguments.values[0]);
-    if (!hue) {
-        return std::nullopt;
-    }
-    if (arguments.legacy && (arguments.values[1].kind != Kind::Percentage || arguments.values[2].kind != Kind::Percentage)) {
-        return std::nullopt;
-    }
-    const std::optional<double> first = Amount(arguments.values[1], 100);
-    const std::optional<double> second = Amount(arguments.values[2], 100);
-    if (!first || !second) {
-        return std::nullopt;
-    }
-    if (hwb) {
-        return FromSrgb(HwbToSrgb(*hue, *first / 100, *second / 100));
-    }
-    // Only a saturation below 0 is clamped: a lightness beyond 0..100% is mapped instead.
-    return FromSrgb(HslToSrgb(*hue, std::max(*first, 0.0) / 100, *second / 100));
-}
-
-// lab() and oklab() (cartesian), lch() and oklch() (polar): lightness clamped to 0..its
-// top, chroma to 0 and up.
-std::optional<Rgb> LabLike(const Arguments& arguments, bool ok, bool polar) {
-    const double top = ok ? 1.0 : 100.0;
-    const double chromaScale = ok ? 0.4 : polar ? 150.0 : 125.0;
-    const std::optional<double> lightness = Amount(arguments.values[0], top);
-    const std::optional<double> second = Amount(arguments.values[1], chromaScale);
-    const std::optional<double> third =
-        polar ? Hue(arguments.values[2]) : Amount(arguments.values[2], chromaScale);
-    if (!lightness || !second || !third) {
-        return std::nullopt;
-    }
-    Vector lab = {std::clamp(*lightness, 0.0, top), *second, *third};
-    if (polar) {
-        lab[1] = std::max(lab[1], 0.0);
-        lab = PolarToCartesian(lab);
-    }
-    return ok ? MapToRgb(lab) : FromXyz(LabToXyz(lab));
-}
-
-struct PredefinedSpace {
-    std::string_view name;
-    enum { Rgb, Xyz, XyzD50 } kind;
-    RgbSpace rgb;
-};
-
-constexpr PredefinedSpace kPredefinedSpaces[] = {
-    {"srgb", PredefinedSpace::Rgb, RgbSpace::Srgb},
-    {"srgb-linear", PredefinedSpace::Rgb, RgbSpace::SrgbLinear},
-    {"display-p3", PredefinedSpace::Rgb, RgbSpace::DisplayP3},
-    {"a98-rgb", PredefinedSpace::Rgb, RgbSpace::A98Rgb},
-    {"prophoto-rgb", PredefinedSpace::Rgb, RgbSpace::ProPhotoRgb},
-    {"rec2020", PredefinedSpace::Rgb, RgbSpace::Rec2020},
-    {"xyz", PredefinedSpace::Xyz, RgbSpace::Srgb},
-    {"xyz-d65", PredefinedSpace::Xyz, RgbSpace::Srgb},
-    {"xyz-d50", PredefinedSpace::XyzD50, RgbSpace::Srgb},
-};
-
-std::optional<Rgb> ColorFunction(Reader& reader) {
-    reader.SkipSpace();
-    const std::string_view name = reader.Name();
-    const auto* space = std::find_if(std::begin(kPredefinedSpaces), std::end(kPredefinedSpaces),
-                                     [name](const PredefinedSpace& s) { return s.name == name; });
-    if (space == std::end(kPredefinedSpaces)) {
-        return std::nullopt;
-    }
-    const std::optional<Arguments> arguments = ReadArguments(reader, false);
-    const std::optional<Vector> amounts = arguments ? Amounts(*arguments, {1, 1, 1}) : std::nullopt;
-    if (!amounts) {
-        return std::nullopt;
-    }
-    switch (space->kind) {
-    case PredefinedSpace::Rgb:
-        return space->rgb == RgbSpace::Srgb ? FromSrgb(*amounts) : FromXyz(RgbToXyz(space->rgb, *amounts));
-    case PredefinedSpace::Xyz:
-        return FromXyz(*amounts);
-    case PredefinedSpace::XyzD50:
-        return FromXyz(XyzD50ToXyz(*amounts));
-    }
-    return std::nullopt;
-}
-
-std::optional<Rgb> Function(std::string_view name, Reader& reader) {
-    if (name == "color") {
-        return ColorFunction(reader);
-    }
-    const bool commasAllowed = name == "rgb" || name == "rgba" || name == "hsl" || name == "hsla";
-    const std::optional<Arguments> arguments = ReadArguments(reader, commasAllowed);
-    if (!arguments) {
-        return std::nullopt;
-    }
+// The functions of one colour space, by name.
+std::optional<CssSpace> FunctionSpace(std::string_view name) {
     if (name == "rgb" || name == "rgba") {
-        return Rgb255(*arguments);
+        return CssSpace::Srgb;
     }
-    if (name == "hsl" || name == "hsla" || name == "hwb") {
-        return HueWithTwo(*arguments, name == "hwb");
+    if (name == "hsl" || name == "hsla") {
+        return CssSpace::Hsl;
     }
-    if (name == "lab" || name == "lch" || name == "oklab" || name == "oklch") {
-        return LabLike(*arguments, name.starts_with("ok"), name.ends_with("ch"));
+    if (name == "hwb") {
+        return CssSpace::Hwb;
+    }
+    if (name == "lab") {
+        return CssSpace::Lab;
+    }
+    if (name == "lch") {
+        return CssSpace::Lch;
+    }
+    if (name == "oklab") {
+        return CssSpace::Oklab;
+    }
+    if (name == "oklch") {
+        return CssSpace::Oklch;
     }
     return std::nullopt;
 }
 
-// #rgb, #rgba, #rrggbb, #rrggbbaa; the alpha digits are read and dropped.
-std::optional<Rgb> HexColor(std::string_view digits) {
-    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
+// #rgb, #rgba, #rrggbb, #rrggbbaa, a colour name or transparent, as bytes; nothing, the
+// reader moved, for anything else.
+std::optional<Rgba> PlainColor(Reader& reader) {
+    if (reader.Take('#')) {
+        const std::string_view digits = reader.HashDigits();
+        if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
+            return std::nullopt;
+        }
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return css::HexDigit(c) >= 0; })) {
+            return std::nullopt;
+        }
+        const bool shortForm = digits.size() <= 4;
+        const auto component = [&](std::size_t i) {
+            return static_cast<std::uint8_t>(shortForm ? css::HexDigit(digits[i]) * 17
+                                                       : css::HexDigit(digits[2 * i]) * 16 +
+                                                             css::HexDigit(digits[2 * i + 1]));
+        };
+        return Rgba{{component(0), component(1), component(2)}, digits.size() % 4 == 0 ? component(3) : std::uint8_t{255}};
+    }
+    const std::string_view name = reader.Name();
+    if (reader.Peek() == '(') {
         return std::nullopt;
     }
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return HexDigit(c) >= 0; })) {
-        return std::nullopt;
+    if (name == "transparent") {
+        return Rgba{{}, 0};
     }
-    const bool shortForm = digits.size() <= 4;
-    const auto component = [&](std::size_t i) {
-        return static_cast<std::uint8_t>(shortForm ? HexDigit(digits[i]) * 17
-                                                   : HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]));
-    };
-    return Rgb{component(0), component(1), component(2)};
+    const std::optional<Rgb> named = FindNamedColor(name);
+    return named ? std::optional<Rgba>(Rgba{*named}) : std::nullopt;
 }
 
-}  // namespace
+// A relative colour's channel keywords, from its origin in the function's space: rgb()'s
+// red, green and blue 0..255, color()'s 0..1, the others as the space has them.
+std::array<Keyword, 4> ChannelKeywords(const SpacedColor& origin, bool color255) {
+    const Vector& c = origin.components;
+    const double scale = color255 ? 255 : 1;
+    switch (origin.space) {
+    case CssSpace::Hsl:
+        return {{{"h", c[0]}, {"s", c[1]}, {"l", c[2]}, {"alpha", origin.alpha}}};
+    case CssSpace::Hwb:
+        return {{{"h", c[0]}, {"w", c[1]}, {"b", c[2]}, {"alpha", origin.alpha}}};
+    case CssSpace::Lab:
+    case CssSpace::Oklab:
+        return {{{"l", c[0]}, {"a", c[1]}, {"b", c[2]}, {"alpha", origin.alpha}}};
+    case CssSpace::Lch:
+    case CssSpace::Oklch:
+        return {{{"l", c[0]}, {"c", c[1]}, {"h", c[2]}, {"alpha", origin.alpha}}};
+    case CssSpace::XyzD65:
+    case CssSpace::XyzD50:
+        return {{{"x", c[0]}, {"y", c[1]}, {"z", c[2]}, {"alpha", origin.alpha}}};
+    default:
+        return {{{"r", c[0] * scale}, {"g", c[1] * scale}, {"b", c[2] * scale}, {"alpha", origin.alpha}}};
+    }
+}
 
-std::optional<Rgb> ReadCssColor(std::u16string_view text) {
-    // Lower-cased into the stack for the texts of every day, without an allocation.
-    std::array<char, 64> shortText;  // only the text's length is written and read
-    std::string longText(text.size() > shortText.size() ? text.size() : 0, '\0');
-    char* const ascii = longText.empty() ? shortText.data() : longText.data();
+class ColorReader {
+public:
+    ColorReader(Reader& reader, ReadState& state) : reader_(reader), state_(state) {}
+
+    // One colour where the reader stands, blanks before it skipped.
+    std::optional<SpacedColor> Color() {
+        reader_.SkipSpace();
+        const std::size_t start = reader_.Position();
+        if (const std::optional<Rgba> plain = PlainColor(reader_)) {
+            const Rgb& rgb = plain->rgb;
+            return SpacedColor{CssSpace::Srgb, {rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0}, {}, plain->alpha / 255.0};
+        }
+        reader_.Restore(start);
+        const std::string_view name = reader_.Name();
+        if (reader_.Take('(')) {
+            if (++state_.depth > ReadState::kDeepest) {
+                return state_.Refuse(css::kTooDeep);
+            }
+            std::optional<SpacedColor> color = Function(name);
+            --state_.depth;
+            return color;
+        }
+        return std::nullopt;
+    }
+
+private:
+
+    // A number, percentage, angle, none, calc() or one of `keywords`.
+    std::optional<Value> Component(std::span<const Keyword> keywords) {
+        if (!reader_.StartsName()) {
+            return reader_.ReadNumeric();
+        }
+        const std::string_view name = reader_.Name();
+        if (reader_.Take('(')) {
+            if (name == "calc") {
+                return css::ReadCalc(reader_, state_, keywords);
+            }
+            return name == "var" ? state_.Refuse(css::kVarRefused) : std::nullopt;
+        }
+        if (name == "none") {
+            return Value{};
+        }
+        for (const Keyword& keyword : keywords) {
+            if (keyword.name == name) {
+                return Value{Kind::Number, keyword.number};
+            }
+        }
+        return keywords.empty() ? std::nullopt : state_.Refuse(kUnknownKeyword);
+    }
+
+    // Three values and an optional alpha up to the closing parenthesis: the space form
+    // ("1 2 3 / 0.5"), or where `commasAllowed` the comma form ("1, 2, 3, 0.5") without none.
+    std::optional<Arguments> ReadArguments(bool commasAllowed, std::span<const Keyword> keywords) {
+        Arguments arguments;
+        for (std::size_t i = 0; i < 3; ++i) {
+            reader_.SkipSpace();
+            if (i == 1) {
+                arguments.legacy = commasAllowed && reader_.Take(',');
+            } else if (i == 2 && arguments.legacy && !reader_.Take(',')) {
+                return std::nullopt;
+            }
+            reader_.SkipSpace();
+            const std::optional<Value> value = Component(keywords);
+            if (!value) {
+                return std::nullopt;
+            }
+            arguments.values[i] = *value;
+        }
+        reader_.SkipSpace();
+        if (reader_.Take(arguments.legacy ? ',' : '/')) {
+            reader_.SkipSpace();
+            arguments.alpha = Component(keywords);
+            if (!arguments.alpha || arguments.alpha->kind == Kind::Angle) {
+                return std::nullopt;
+            }
+            reader_.SkipSpace();
+        }
+        if (!reader_.Take(')')) {
+            return std::nullopt;
+        }
+        if (arguments.legacy) {
+            const auto isNone = [](const Value& v) { return v.kind == Kind::None; };
+            if (std::any_of(arguments.values.begin(), arguments.values.end(), isNone) ||
+                (arguments.alpha && isNone(*arguments.alpha))) {
+                return std::nullopt;
+            }
+        }
+        return arguments;
+    }
+
+    // "from" and the origin colour, where a relative colour starts; the reader left as it
+    // was where none does.
+    std::optional<SpacedColor> Origin(bool& relative) {
+        reader_.SkipSpace();
+        const std::size_t start = reader_.Position();
+        relative = reader_.Name() == "from" && reader_.SkipSpace();
+        if (!relative) {
+            reader_.Restore(start);
+            return std::nullopt;
+        }
+        std::optional<SpacedColor> origin = Color();
+        return origin ? origin : state_.Refuse(kOriginNotColor);
+    }
+
+    std::optional<SpacedColor> Function(std::string_view name) {
+        if (name == "var") {
+            return state_.Refuse(css::kVarRefused);
+        }
+        if (name == "color-mix") {
+            return Mix();
+        }
+        const bool colorFunction = name == "color";
+        const std::optional<CssSpace> function = colorFunction ? std::nullopt : FunctionSpace(name);
+        if (!colorFunction && !function) {
+            return std::nullopt;
+        }
+        CssSpace space = function.value_or(CssSpace::Srgb);
+        bool relative = false;
+        std::optional<SpacedColor> origin = Origin(relative);
+        if (relative && !origin) {
+            return std::nullopt;
+        }
+        if (colorFunction) {
+            reader_.SkipSpace();
+            const std::optional<CssSpace> named = FindCssSpace(reader_.Name());
+            if (!named || *named > CssSpace::XyzD50) {
+                return state_.Refuse(kUnknownSpace);
+            }
+            space = *named;
+        }
+        if (origin) {
+            origin = ConvertColor(*origin, space);
+        }
+        const std::optional<Arguments> arguments =
+            origin ? ReadArguments(false, ChannelKeywords(*origin, !colorFunction && space == CssSpace::Srgb))
+                   : ReadArguments(name == "rgb" || name == "rgba" || name == "hsl" || name == "hsla", {});
+        const std::optional<Vector> components =
+            !arguments        ? std::nullopt
+            : colorFunction ? Amounts(*arguments, {1, 1, 1})
+                            : SpaceComponents(space, *arguments, relative);
+        if (!components) {
+            return relative ? state_.Refuse(kRelativeChannels) : std::nullopt;
+        }
+        SpacedColor color{space, *components};
+        for (std::size_t i = 0; i < 3; ++i) {
+            color.missing[i] = arguments->values[i].kind == Kind::None;
+        }
+        if (arguments->alpha) {
+            color.alpha = Amount(*arguments->alpha, 1).value_or(0);  // none is 0 as well as missing
+            color.alphaMissing = arguments->alpha->kind == Kind::None;
+        } else if (origin) {
+            color.alpha = origin->alpha;
+        }
+        return color;
+    }
+
+    // rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch(), clamped where CSS clamps
+    // them. A relative rgb() keeps its components unclamped, as browsers do.
+    static std::optional<Vector> SpaceComponents(CssSpace space, const Arguments& arguments, bool relative) {
+        const auto& v = arguments.values;
+        switch (space) {
+        case CssSpace::Srgb: {
+            // The comma form takes all numbers or all percentages.
+            if (arguments.legacy && (v[0].kind != v[1].kind || v[1].kind != v[2].kind)) {
+                return std::nullopt;
+            }
+            std::optional<Vector> amounts = Amounts(arguments, {255, 255, 255});
+            if (!amounts) {
+                return std::nullopt;
+            }
+            for (double& c : *amounts) {
+                c = (relative ? c : std::clamp(c, 0.0, 255.0)) / 255.0;
+            }
+            return amounts;
+        }
+        case CssSpace::Hsl:
+        case CssSpace::Hwb: {
+            const std::optional<double> hue = Hue(v[0]);
+            if (arguments.legacy && (v[1].kind != Kind::Percentage || v[2].kind != Kind::Percentage)) {
+                return std::nullopt;
+            }
+            const std::optional<double> first = Amount(v[1], 100);
+            const std::optional<double> second = Amount(v[2], 100);
+            if (!hue || !first || !second) {
+                return std::nullopt;
+            }
+            // Only a saturation below 0 is clamped, and not in a relative colour (as in
+            // Chromium): a lightness beyond 0..100% is mapped instead.
+            const bool clamped = space == CssSpace::Hsl && !relative;
+            return Vector{*hue, clamped ? std::max(*first, 0.0) : *first, *second};
+        }
+        default: {
+            // Lightness clamped to 0..its top, chroma to 0 and up.
+            const bool ok = space == CssSpace::Oklab || space == CssSpace::Oklch;
+            const bool polar = IsPolar(space);
+            const double top = ok ? 1.0 : 100.0;
+            const double chromaScale = ok ? 0.4 : polar ? 150.0 : 125.0;
+            const std::optional<double> lightness = Amount(v[0], top);
+            const std::optional<double> second = Amount(v[1], chromaScale);
+            const std::optional<double> third = polar ? Hue(v[2]) : Amount(v[2], chromaScale);
+            if (!lightness || !second || !third) {
+                return std::nullopt;
+            }
+            return Vector{std::clamp(*lightness, 0.0, top), polar ? std::max(*second, 0.0) : *second, *third};
+        }
+        }
+    }
+
+    // After "color-mix(": an optional interpolation method, then two colours.
+    std::optional<SpacedColor> Mix() {
+        CssSpace space = CssSpace::Oklab;  // without "in", as Chromium has it
+        HueMethod hue = HueMethod::Shorter;
+        reader_.SkipSpace();
+        const std::size_t start = reader_.Position();
+        if (reader_.Name() == "in" && reader_.SkipSpace()) {
+            const std::optional<CssSpace> named = FindCssSpace(reader_.Name());
+            if (!named) {
+                return state_.Refuse(kUnknownSpace);
+            }
+            space = *named;
+            reader_.SkipSpace();
+            if (reader_.StartsName()) {
+                const std::optional<HueMethod> method = FindHueMethod(reader_.Name());
+                if (!method || !IsPolar(space) || !reader_.SkipSpace() || reader_.Name() != "hue") {
+                    return state_.Refuse(kHueMethod);
+                }
+                hue = *method;
+                reader_.SkipSpace();
+            }
+            if (!reader_.Take(',')) {
+                return state_.Refuse(kTwoColors);
+            }
+        } else {
+            reader_.Restore(start);
+        }
+        std::optional<MixPart> first = Part();
+        if (!first || !reader_.Take(',')) {
+            return first ? state_.Refuse(kTwoColors) : std::nullopt;
+        }
+        std::optional<MixPart> second = Part();
+        if (!second || !reader_.Take(')')) {
+            return second ? state_.Refuse(kTwoColors) : std::nullopt;
+        }
+        return MixColors(*first, *second, space, hue);
+    }
+
+    // A colour and its percentage, before or after it; blanks after it skipped.
+    std::optional<MixPart> Part() {
+        reader_.SkipSpace();
+        MixPart part;
+        if (StartsPercentage()) {
+            part.percentage = Percentage();
+            if (!part.percentage) {
+                return std::nullopt;
+            }
+        }
+        std::optional<SpacedColor> color = Color();
+        if (!color) {
+            return std::nullopt;
+        }
+        part.color = *color;
+        reader_.SkipSpace();
+        if (reader_.Peek() != ',' && reader_.Peek() != ')') {
+            if (part.percentage) {
+                return StartsPercentage() ? state_.Refuse(kTwoPercentages) : state_.Refuse(kTwoColors);
+            }
+            part.percentage = Percentage();
+            if (!part.percentage) {
+                return std::nullopt;
+            }
+            reader_.SkipSpace();
+            if (StartsPercentage()) {
+                return state_.Refuse(kTwoPercentages);
+            }
+        }
+        return part;
+    }
+
+    bool StartsPercentage() {
+        const char c = reader_.Peek();
+        if (css::IsDigit(c) || c == '.' || ((c == '+' || c == '-') && (css::IsDigit(reader_.Peek(1)) || reader_.Peek(1) == '.'))) {
+            return true;
+        }
+        const std::size_t start = reader_.Position();
+        const bool calc = reader_.Name() == "calc" && reader_.Peek() == '(';
+        reader_.Restore(start);
+        return calc;
+    }
+
+    std::optional<double> Percentage() {
+        const std::optional<Value> value = Component({});
+        if (!value) {
+            return state_.Refuse(kTwoColors);
+        }
+        if (value->kind != Kind::Percentage) {
+            return state_.Refuse(kNotPercentage);
+        }
+        if (value->number < 0 || value->number > 100) {
+            return state_.Refuse(kPercentageRange);
+        }
+        return value->number;
+    }
+
+    Reader& reader_;
+    ReadState& state_;
+};
+
+// The text lower-cased into `ascii`, or false where it is not ASCII: no part of a colour
+// is written outside it.
+bool Lowered(std::u16string_view text, char* ascii) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] >= 0x80) {
-            return std::nullopt;  // no part of a colour is written outside ASCII
+            return false;
         }
         const auto c = static_cast<char>(text[i]);
         ascii[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
+    return true;
+}
+
+std::optional<Rgba> Read(std::u16string_view text, ReadState& state) {
+    // Lower-cased into the stack for the texts of every day, without an allocation.
+    std::array<char, 64> shortText;  // only the text's length is written and read
+    std::string longText(text.size() > shortText.size() ? text.size() : 0, '\0');
+    char* const ascii = longText.empty() ? shortText.data() : longText.data();
+    if (!Lowered(text, ascii)) {
+        return std::nullopt;
+    }
     Reader reader(std::string_view(ascii, text.size()));
     reader.SkipSpace();
-    std::optional<Rgb> color;
-    if (reader.Take('#')) {
-        color = HexColor(reader.HashDigits());
-    } else {
-        const std::string_view name = reader.Name();
-        if (reader.Take('(')) {
-            color = Function(name, reader);
-        } else if (name == "transparent") {
-            color = Rgb{};
-        } else {
-            color = FindNamedColor(name);
-        }
+    // The plain colours of every day without the arithmetic of the others.
+    std::optional<Rgba> color = PlainColor(reader);
+    if (!color) {
+        reader.Restore(0);
+        const std::optional<SpacedColor> spaced = ColorReader(reader, state).Color();
+        color = spaced ? std::optional<Rgba>(ToRgba(*spaced)) : std::nullopt;
     }
     reader.SkipSpace();
     if (reader.Take(';')) {
@@ -461,6 +505,18 @@ std::optional<Rgb> ReadCssColor(std::u16string_view text) {
         return std::nullopt;
     }
     return color;
+}
+
+}  // namespace
+
+std::optional<Rgba> ReadCssColor(std::u16string_view text) {
+    ReadState state;
+    return Read(text, state);
+}
+
+std::string_view CssColorRefusal(std::u16string_view text) {
+    ReadState state;
+    return Read(text, state) ? std::string_view() : state.refusal;
 }
 
 std::u16string ShownText(std::u16string_view text) {
@@ -495,6 +551,13 @@ std::u16string NotAColorMessage(std::u16string_view text, ColorSource source) {
         message = clipboard ? u"The clipboard holds no color that Huemint can read:\r\n"
                             : u"This is no color that Huemint can read:\r\n";
         message.append(ShownText(text));
+        const std::string_view refusal = CssColorRefusal(text);
+        if (!refusal.empty()) {
+            message.append(u"\r\n");
+            message.push_back(static_cast<char16_t>(refusal.front() - 'a' + 'A'));
+            message.append(refusal.begin() + 1, refusal.end());
+            message.push_back(u'.');
+        }
     }
     message.append(u"\r\n\r\n");
     message.append(ReadableForms);

@@ -26,7 +26,7 @@ out="$HUEMINT_ROOT/build/fuzz"
 
 # binary name : the rule it fuzzes
 targets=(read_leading_number:ReadLeadingNumber parse_hex_color:ParseHexColor component_entry:ClampComponent
-         read_css_color:ReadCssColor read_palette:ReadPalette)
+         read_css_color:ReadCssColor read_css_color5:"ReadCssColor (CSS Color 5)" read_palette:ReadPalette)
 # The targets that read files take their seeds' bytes as they are.
 byte_targets=" read_palette "
 passed=0

@@ -1,10 +1,12 @@
 // huemint-bench-convert [--lines N] PROGRAM: the time and memory of `PROGRAM --convert -
 // --format oklch` over N lines (default 1,000,000) of colours in mixed forms, every CSS
-// syntax with varied values, so that each line is read and mapped anew. The input is
-// written to a file first, so that only the conversion is timed; the output is read
-// through a pipe and its lines counted. Prints the time on the clock and in CPU, and the
-// peak memory; then the same for ten times the lines, whose peak memory must stay the
-// same, as the lines are streamed. Fails when a line is missing or the status is not 0.
+// Color 4 syntax with varied values, so that each line is read and mapped anew; then of
+// `--format css-rgb` over N lines of which a quarter are color-mix() and a quarter
+// relative colours, the rest as before. The input is written to a file first, so that
+// only the conversion is timed; the output is read through a pipe and its lines counted.
+// Prints the time on the clock and in CPU, and the peak memory; then the same for ten
+// times the lines, whose peak memory must stay the same, as the lines are streamed.
+// Fails when a line is missing or the status is not 0.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,8 +23,9 @@ namespace {
 
 constexpr long kDefaultLines = 1000000;
 
-// Writes `lines` colours, each syntax in turn, to a new temporary file; its name.
-std::string WriteInput(long lines) {
+// Writes `lines` colours, each syntax in turn, to a new temporary file; its name. With
+// `css5`, every fourth line a color-mix() and every fourth after it a relative colour.
+std::string WriteInput(long lines, bool css5) {
     char name[] = "/tmp/huemint-bench-convert-XXXXXX";
     const int fd = mkstemp(name);
     std::FILE* file = fdopen(fd, "w");
@@ -30,8 +33,26 @@ std::string WriteInput(long lines) {
     const auto byte = [&] { return static_cast<int>(random() % 256); };
     const auto unit = [&] { return static_cast<double>(random() % 1001) / 1000.0; };
     const char* names[] = {"hotpink", "rebeccapurple", "transparent", "LightGoldenRodYellow", "red"};
+    const char* spaces[] = {"srgb", "srgb-linear", "display-p3", "lab", "oklab", "xyz", "hsl", "hwb", "lch", "oklch"};
+    const char* methods[] = {"", " shorter hue", " longer hue", " increasing hue", " decreasing hue"};
+    long css4 = 0;  // the lines of CSS Color 4, whose forms take turns among themselves
     for (long i = 0; i < lines; ++i) {
-        switch (i % 10) {
+        if (css5 && i % 4 == 0) {
+            const int space = static_cast<int>(random() % 10);
+            std::fprintf(file, "color-mix(in %s%s, #%02x%02x%02x %d%%, oklch(%.2f %.3f %.1f))\n", spaces[space],
+                         space >= 6 ? methods[random() % 5] : "", byte(), byte(), byte(), byte() % 101, unit(),
+                         0.4 * unit(), 360 * unit());
+            continue;
+        }
+        if (css5 && i % 4 == 1) {
+            switch (random() % 3) {
+                case 0: std::fprintf(file, "rgb(from #%02x%02x%02x r calc(g * 0.5) b / 50%%)\n", byte(), byte(), byte()); break;
+                case 1: std::fprintf(file, "oklch(from hsl(%d %d%% %d%%) calc(l - 0.1) c calc(h + 30))\n", byte(), byte() % 101, byte() % 101); break;
+                default: std::fprintf(file, "hsl(from lab(%.1f %.1f %.1f) h s calc((l + 10) / 2))\n", 100 * unit(), 200 * unit() - 100, 200 * unit() - 100); break;
+            }
+            continue;
+        }
+        switch (css4++ % 10) {
             case 0: std::fprintf(file, "#%02x%02x%02x\n", byte(), byte(), byte()); break;
             case 1: std::fprintf(file, "#%x%x%x\n", byte() % 16, byte() % 16, byte() % 16); break;
             case 2: std::fprintf(file, "rgb(%d %d %d / 50%%)\n", byte(), byte(), byte()); break;
@@ -56,7 +77,7 @@ struct Measured {
     int status = -1;
 };
 
-Measured Convert(const char* program, const std::string& input) {
+Measured Convert(const char* program, const std::string& input, const char* format) {
     int out[2];
     if (pipe(out) != 0) {
         return {};
@@ -68,7 +89,7 @@ Measured Convert(const char* program, const std::string& input) {
         dup2(out[1], 1);
         close(out[0]);
         close(out[1]);
-        execl(program, program, "--convert", "-", "--format", "oklch", static_cast<char*>(nullptr));
+        execl(program, program, "--convert", "-", "--format", format, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -102,17 +123,21 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const char* program = argv[argc - 1];
-    for (const long count : {lines, 10 * lines}) {
-        const std::string input = WriteInput(count);
-        const Measured measured = Convert(program, input);
-        std::remove(input.c_str());
-        if (measured.status != 0 || measured.lines != count) {
-            std::fprintf(stderr, "%ld lines in, %ld out, status %d\n", count, measured.lines, measured.status);
-            return 1;
+    for (const bool css5 : {false, true}) {
+        for (const long count : {lines, 10 * lines}) {
+            const std::string input = WriteInput(count, css5);
+            const Measured measured = Convert(program, input, css5 ? "css-rgb" : "oklch");
+            std::remove(input.c_str());
+            if (measured.status != 0 || measured.lines != count) {
+                std::fprintf(stderr, "%ld lines in, %ld out, status %d\n", count, measured.lines, measured.status);
+                return 1;
+            }
+            std::printf("%ld lines of %s: %.2f s (%.2f s of CPU), peak memory %.1f MiB\n", count,
+                        css5 ? "mixed forms, half of them color-mix() and relative colours, to css-rgb"
+                             : "mixed forms of CSS Color 4 to oklch()",
+                        measured.seconds, measured.cpuSeconds, static_cast<double>(measured.peakKiB) / 1024);
+            std::fflush(stdout);
         }
-        std::printf("%ld lines of mixed forms to oklch(): %.2f s (%.2f s of CPU), peak memory %.1f MiB\n", count,
-                    measured.seconds, measured.cpuSeconds, static_cast<double>(measured.peakKiB) / 1024);
-        std::fflush(stdout);
     }
     return 0;
 }

@@ -26,8 +26,8 @@ ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}
 
 const QByteArray kForms = "hex, rgb, css-hex, css-rgb, css-rgb-legacy, hsl, oklch";
 const QByteArray kReadable =
-    "Huemint reads one CSS color: #rgb or #rrggbb, a name such as hotpink,\n"
-    "or rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or color().\n";
+    "Huemint reads one CSS color: #rgb, #rrggbb or with alpha, a name such as hotpink,\n"
+    "rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix() or rgb(from ...).\n";
 
 }  // namespace
 

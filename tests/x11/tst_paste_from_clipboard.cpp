@@ -125,8 +125,7 @@ private slots:
         QTest::addColumn<QByteArray>("copied");
         QTest::addColumn<QString>("shown");
         QTest::newRow("currentcolor") << QByteArray("currentcolor") << "\"currentcolor\"";
-        QTest::newRow("color-mix()") << QByteArray("color-mix(in srgb, red, blue)")
-                                     << "\"color-mix(in srgb, red, blue)\"";
+        QTest::newRow("two values in color()") << QByteArray("color(srgb 1 0)") << "\"color(srgb 1 0)\"";
         QTest::newRow("missing parenthesis") << QByteArray("rgb(255 51 171") << "\"rgb(255 51 171\"";
         QTest::newRow("five digits") << QByteArray("#12345") << "\"#12345\"";
         QTest::newRow("invalid UTF-8") << QByteArray("red\xff") << QString::fromUtf16(u"\"red\uFFFD\"");
@@ -148,8 +147,8 @@ private slots:
         QCOMPARE(message.icon, platform::MessageIcon::None);
         QCOMPARE(message.lines,
                  QStringList({"The clipboard holds no color that Huemint can read:", shown, "",
-                              "Huemint reads one CSS color: #rgb or #rrggbb, a name such as hotpink,",
-                              "or rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or color()."}));
+                              "Huemint reads one CSS color: #rgb, #rrggbb or with alpha, a name such as hotpink,",
+                              "rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix() or rgb(from ...)."}));
         QVERIFY(Look() == before);
     }
 };

@@ -145,8 +145,8 @@ private slots:
         QCOMPARE(message.title, QStringLiteral("Check Contrast"));
         QCOMPARE(message.lines,
                  QStringList({"This is no color that Huemint can read:", "\"#12345g\"", "",
-                              "Huemint reads one CSS color: #rgb or #rrggbb, a name such as hotpink,",
-                              "or rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or color()."}));
+                              "Huemint reads one CSS color: #rgb, #rrggbb or with alpha, a name such as hotpink,",
+                              "rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix() or rgb(from ...)."}));
         QCOMPARE(f->ratio(), QStringLiteral("4.47:1"));
         QCOMPARE(f->sample(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
         QCOMPARE(f->sample(QPalette::Window), QColor(Qt::white));

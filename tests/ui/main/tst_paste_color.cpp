@@ -30,8 +30,8 @@ private slots:
         const platform::Message message = f->recording.messageBoxes.shown.first();
         QCOMPARE(message.title, QStringLiteral("Paste Color"));
         QCOMPARE(message.lines, QStringList({"The clipboard holds no text.", "",
-                                             "Huemint reads one CSS color: #rgb or #rrggbb, a name such as hotpink,",
-                                             "or rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or color()."}));
+                                             "Huemint reads one CSS color: #rgb, #rrggbb or with alpha, a name such as hotpink,",
+                                             "rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix() or rgb(from ...)."}));
         QCOMPARE(f->box("txtHex")->text(), QStringLiteral("#000000"));
         QCOMPARE(f->red()->text(), QStringLiteral("0"));
         QCOMPARE(f->swatch(), QColor(0x00, 0x00, 0x40));

@@ -1,0 +1,195 @@
+#pragma once
+// The tokens of a CSS colour as CSS's tokenizer reads them: white space and comments,
+// names, numbers with their units, for the colour reader and its calc().
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <numbers>
+#include <optional>
+#include <string_view>
+
+namespace huemint::color::css {
+
+// Larger numbers are taken as this: no colour needs them, and the conversions' cubes
+// and powers of them stay finite.
+inline constexpr double kLargestNumber = 1e6;
+
+enum class Kind { Number, Percentage, Angle, None };
+
+struct Value {
+    Kind kind = Kind::None;
+    double number = 0;  // as written; an angle in degrees
+};
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+inline bool IsNameStart(char c) { return IsLetter(c) || c == '_'; }
+inline bool IsNameChar(char c) { return IsNameStart(c) || IsDigit(c) || c == '-'; }
+inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+inline int HexDigit(char c) { return IsDigit(c) ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; }
+
+// The text as CSS's tokenizer sees it, lower-cased (every name and keyword here is ASCII
+// and case-insensitive).
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return at_ == text_.size(); }
+    bool Take(char c) {
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+
+    std::size_t Position() const { return at_; }
+    void Restore(std::size_t position) { at_ = position; }
+    char Peek(std::size_t ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0'; }
+
+    // White space and comments; a comment left open runs to the end, as in CSS. Whether
+    // there were any.
+    bool SkipSpace() {
+        const std::size_t start = at_;
+        while (at_ < text_.size()) {
+            if (IsSpace(text_[at_])) {
+                ++at_;
+            } else if (text_.substr(at_, 2) == "/*") {
+                const std::size_t close = text_.find("*/", at_ + 2);
+                at_ = close == std::string_view::npos ? text_.size() : close + 2;
+            } else {
+                break;
+            }
+        }
+        return at_ != start;
+    }
+
+    // Whether a name starts here (CSS's ident token, as the colour functions use them).
+    bool StartsName() const {
+        if (at_ >= text_.size()) {
+            return false;
+        }
+        const char next = Peek(1);
+        return IsNameStart(text_[at_]) || (text_[at_] == '-' && (IsNameStart(next) || next == '-'));
+    }
+
+    // What follows a "#": name characters, as CSS's hash token takes them.
+    std::string_view HashDigits() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsNameChar(text_[at_])) {
+            ++at_;
+        }
+        return text_.substr(start, at_ - start);
+    }
+
+    std::string_view Name() {
+        const std::size_t start = at_;
+        if (Take('-') && !(at_ < text_.size() && (IsNameStart(text_[at_]) || text_[at_] == '-'))) {
+            at_ = start;
+            return {};
+        }
+        while (at_ < text_.size() && IsNameChar(text_[at_])) {
+            ++at_;
+        }
+        return text_.substr(start, at_ - start);
+    }
+
+    // A number, percentage or angle; nothing for any other token.
+    std::optional<Value> ReadNumeric() {
+        const std::optional<double> number = ReadNumber();
+        if (!number) {
+            return std::nullopt;
+        }
+        if (Take('%')) {
+            return Value{Kind::Percentage, *number};
+        }
+        if (!StartsName()) {
+            return Value{Kind::Number, *number};
+        }
+        const std::string_view unit = Name();
+        if (unit == "deg") {
+            return Value{Kind::Angle, *number};
+        }
+        if (unit == "grad") {
+            return Value{Kind::Angle, *number * 0.9};
+        }
+        if (unit == "rad") {
+            return Value{Kind::Angle, *number * 180.0 / std::numbers::pi};
+        }
+        if (unit == "turn") {
+            return Value{Kind::Angle, *number * 360.0};
+        }
+        return std::nullopt;
+    }
+
+private:
+
+    std::size_t Digits() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsDigit(text_[at_])) {
+            ++at_;
+        }
+        return at_ - start;
+    }
+
+    // CSS's <number>: a sign, digits with a fraction, and an exponent; at least one digit
+    // before the exponent, and none of "5." or "e5".
+    std::optional<double> ReadNumber() {
+        const std::size_t start = at_;
+        const bool negative = Take('-');
+        if (!negative) {
+            Take('+');
+        }
+        const std::size_t mantissa = at_;
+        std::size_t digits = Digits();
+        if (at_ + 1 < text_.size() && text_[at_] == '.' && IsDigit(text_[at_ + 1])) {
+            ++at_;
+            digits += Digits();
+        }
+        if (digits == 0) {
+            at_ = start;
+            return std::nullopt;
+        }
+        const std::size_t beforeExponent = at_;
+        if (Take('e')) {
+            Take('+') || Take('-');
+            if (Digits() == 0) {
+                at_ = beforeExponent;  // the e starts a unit instead
+            }
+        }
+        double value = 0;
+        const auto [end, error] = std::from_chars(text_.data() + mantissa, text_.data() + at_, value);
+        if (error == std::errc::result_out_of_range) {
+            value = Overflows(text_.substr(mantissa, at_ - mantissa)) ? kLargestNumber : 0;
+        }
+        value = std::min(value, kLargestNumber);
+        return negative ? -value : value;
+    }
+
+    // Whether a number out of double's range is huge rather than tiny: where its first
+    // significant digit stands, moved by its exponent.
+    static bool Overflows(std::string_view number) {
+        const std::size_t exponentAt = number.find('e');
+        const std::string_view mantissa = number.substr(0, exponentAt);
+        long exponent = 0;
+        if (exponentAt != std::string_view::npos) {
+            std::string_view written = number.substr(exponentAt + 1);
+            const bool negative = !written.empty() && written.front() == '-';
+            written.remove_prefix(!written.empty() && (written.front() == '-' || written.front() == '+') ? 1 : 0);
+            for (const char digit : written) {
+                exponent = std::min(exponent * 10 + (digit - '0'), 1'000'000'000L);
+            }
+            exponent = negative ? -exponent : exponent;
+        }
+        const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const std::size_t first = mantissa.find_first_of("123456789");
+        const long position = first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point);
+        return position + exponent > 0;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace huemint::color::css
