@@ -94,7 +94,7 @@ std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm fo
     std::string text = css ? ":root {\n" : "";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Rgb c = entries[i].color;
-        text += css ? "  --color-" + std::to_string(i + 1) + ": " + FormatLowerHexColor(c) + ";\n"
+        text += css ? "  --color-" + std::to_string(i + 1) + ": " + FormatLowerHexColor(Rgba{c}) + ";\n"
                     : FormatHexColor(c.red, c.green, c.blue) + "\n";
     }
     return css ? text + "}\n" : text;
