@@ -219,6 +219,8 @@ private slots:
         QTest::newRow("GIMP palette") << kGpl << "gpl";
         QTest::newRow("CSS") << kCss << "css";
         QTest::newRow("plain text") << kText << "txt";
+        QTest::newRow("plain text in oklch") << QStringLiteral("Plain text in oklch (*.txt)") << "txt";
+        QTest::newRow("plain text in color(xyz-d65)") << QStringLiteral("Plain text in xyz (*.txt)") << "txt";
     }
     void exportImportRoundTrip() {
         QFETCH(QString, filter);
