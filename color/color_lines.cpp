@@ -26,12 +26,6 @@ void AppendUtf8(char32_t code, std::string& out) {
     }
 }
 
-// The reader keeps no alpha yet: every colour it reads is taken as opaque.
-std::optional<Rgba> ReadColorWithAlpha(std::u16string_view text) {
-    const std::optional<Rgb> rgb = ReadCssColor(text);
-    return rgb ? std::optional<Rgba>(Rgba{*rgb}) : std::nullopt;
-}
-
 }  // namespace
 
 bool DecodeUtf8(std::string_view bytes, std::u16string& out) {
@@ -96,7 +90,7 @@ std::string NotAColorLine(std::u16string_view text) {
 
 Converted ConvertColor(std::u16string_view text, const ColorForm& form, std::string& out, bool& alphaDropped) {
     alphaDropped = false;
-    const std::optional<Rgba> color = ReadColorWithAlpha(text);
+    const std::optional<Rgba> color = ReadCssColor(text);
     if (!color) {
         out = NotAColorLine(text);
         return Converted::NotAColor;

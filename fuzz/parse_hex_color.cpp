@@ -39,7 +39,7 @@ void CheckCopyAsTexts(Rgb rgb, const std::string& upperHex, std::u16string_view 
     Require(texts[2] == "rgb(" + components + ")", "rgb() lists the components with blanks", entry);
     for (const std::string& text : texts) {
         const std::u16string pasted(text.begin(), text.end());
-        Require(ReadCssColor(pasted) == rgb, "every Copy As text reads back as its colour", entry);
+        Require(ReadCssColor(pasted) == Rgba{rgb}, "every Copy As text reads back as its colour", entry);
     }
 }
 

@@ -35,12 +35,6 @@ const QByteArray kReadable =
 class TestConvert : public QObject {
     Q_OBJECT
 
-    // Until the reader keeps alpha (the branch that teaches it is merged), the alpha tests
-    // have nothing to write.
-    static bool ReaderKeepsAlpha() {
-        return RunHuemint({"--convert", "#ff33ab80", "--format", "css-hex"}).out != "#ff33ab\n";
-    }
-
 private slots:
     // Each syntax Paste Color reads, in the default form, To HEX's.
     void readsEverySyntax_data() {
@@ -50,13 +44,13 @@ private slots:
             QTest::newRow(text) << QString::fromUtf8(text) << QByteArray(hex);
         };
         row("#f3a", "#FF33AA");
-        row("#FF33AB80", "#FF33AB");
+        row("#FF33AB80", "#FF33AB80");
         row("HotPink;", "#FF69B4");
-        row("transparent", "#000000");
-        row("rgb(255 51 171 / 40%)", "#FF33AB");
-        row("rgba(255,51,171,0.4)", "#FF33AB");
+        row("transparent", "#00000000");
+        row("rgb(255 51 171 / 40%)", "#FF33AB66");
+        row("rgba(255,51,171,0.4)", "#FF33AB66");
         row("hsl(120deg 100% 50%)", "#00FF00");
-        row("hsla(240, 100%, 50%, 0.5)", "#0000FF");
+        row("hsla(240, 100%, 50%, 0.5)", "#0000FF80");
         row("hwb(120 20% 20%)", "#33CC33");
         row("lab(51.2345% -13.6271 16.2401)", "#6A805D");
         row("lch(54% 35 118)", "#728949");
@@ -197,7 +191,7 @@ private slots:
     }
 
     // Alpha read is written in every form that carries it, in its fewest digits; an opaque
-    // colour as before. Skipped while the reader keeps no alpha.
+    // colour as before.
     void keepsAlpha_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("form");
@@ -217,9 +211,6 @@ private slots:
         row("rgb(255 51 171 / 100%)", "css-rgb", "rgb(255 51 171)");
     }
     void keepsAlpha() {
-        if (!ReaderKeepsAlpha()) {
-            QSKIP("the reader drops alpha");
-        }
         QFETCH(QString, text);
         QFETCH(QString, form);
         QFETCH(QByteArray, out);
@@ -231,9 +222,6 @@ private slots:
 
     // A form without alpha writes the opaque colour and says so once, with status 0.
     void dropsAlphaOnceWithAWord() {
-        if (!ReaderKeepsAlpha()) {
-            QSKIP("the reader drops alpha");
-        }
         const ProgramRun one = RunHuemint({"--convert", "#ff33ab80", "--format", "hsv"});
         QCOMPARE(one.out, QByteArray("hsv(324.7 80% 100%)\n"));
         QCOMPARE(one.err, QByteArray("huemint: the form hsv carries no alpha: translucent colors are written opaque\n"));

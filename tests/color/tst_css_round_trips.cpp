@@ -1,6 +1,6 @@
 // Every colour, 16,777,216 of them, written in each form that style sheets read and read
 // back through Huemint's own reader: each must give exactly the colour it was written
-// from. One pass per colour writes all its forms; the sweep is shared by threads. Under
+// from; and each step of alpha in the forms that carry it. One pass per colour writes all its forms; the sweep is shared by threads. Under
 // the sanitizers, which make each read about ten times as costly even with the colour
 // rules optimised, every 7th colour: 2,396,746 of them, every value of each component
 // among them.
@@ -55,8 +55,8 @@ void SweepRange(int first, int last, Sweep& sweep) {
             }
             ++sweep.written[form];
             pasted.assign(text.begin(), text.end());
-            const std::optional<Rgb> read = ReadCssColor(pasted);
-            if (!read || *read != rgb) {
+            const std::optional<Rgba> read = ReadCssColor(pasted);
+            if (!read || *read != Rgba{rgb}) {
                 sweep.first[form] = sweep.wrong[form]++ == 0 ? value : sweep.first[form];
             }
         }
@@ -122,6 +122,30 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
+    // Each of the 256 steps of alpha, on colours across the cube, in each form that carries
+    // alpha, reads back as the same colour and alpha.
+    void everyAlphaReadsBackAsItself() {
+        QStringList wrong;
+        std::u16string pasted;
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            for (int value = alpha * 65537; value < kColors; value += 1 << 20) {
+                const Rgba color{FromValue(value), static_cast<std::uint8_t>(alpha)};
+                for (const ColorForm& form : ColorForms()) {
+                    if (!form.css || !form.alpha) {
+                        continue;
+                    }
+                    const std::string text = form.format(color);
+                    pasted.assign(text.begin(), text.end());
+                    const std::optional<Rgba> read = ReadCssColor(pasted);
+                    if (!read || *read != color) {
+                        wrong << QString::fromStdString(text);
+                    }
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QStringLiteral("; "))));
     }
 };
 
