@@ -99,6 +99,17 @@ private slots:
         row("rgb(0 78 253)", "hsl", "hsl(221.5 100% 49.6%)");
         row("black", "oklch", "oklch(0% 0 0)");
         row("black", "lch", "lch(0% 0 0)");
+        // Alpha read is written in every form that carries it, in its fewest digits; an
+        // opaque colour as before.
+        row("rgb(255 51 171 / 50%)", "css-hex", "#ff33ab80");
+        row("rgb(255 51 171 / 50%)", "hex", "#FF33AB80");
+        row("#ff33ab80", "css-rgb", "rgb(255 51 171 / 0.5)");
+        row("#ff33ab80", "css-rgb-legacy", "rgba(255, 51, 171, 0.5)");
+        row("hsla(0, 100%, 50%, 0.3)", "hsl", "hsl(0 100% 50% / 0.3)");
+        row("#ff33ab4d", "oklch", "oklch(67.66% 0.25364 350.63 / 0.3)");
+        row("rgb(0 0 255 / 0.002)", "srgb", "color(srgb 0 0 1 / 0.004)");
+        row("transparent", "css-rgb-legacy", "rgba(0, 0, 0, 0)");
+        row("rgb(255 51 171 / 100%)", "css-rgb", "rgb(255 51 171)");
     }
     void writesEveryForm() {
         QFETCH(QString, text);
@@ -188,36 +199,6 @@ private slots:
         QCOMPARE(run.out, QByteArray("hotpink\n\naqua\n"));
         QCOMPARE(run.err, QByteArray("huemint: line 2: #ff33ac has no name in CSS\n"));
         QCOMPARE(run.exitCode, 1);
-    }
-
-    // Alpha read is written in every form that carries it, in its fewest digits; an opaque
-    // colour as before.
-    void keepsAlpha_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QByteArray>("out");
-        const auto row = [](const char* text, const char* form, const char* written) {
-            QTest::addRow("%s %s", text, form) << QString::fromUtf8(text) << QString::fromLatin1(form)
-                                               << QByteArray(written);
-        };
-        row("rgb(255 51 171 / 50%)", "css-hex", "#ff33ab80");
-        row("rgb(255 51 171 / 50%)", "hex", "#FF33AB80");
-        row("#ff33ab80", "css-rgb", "rgb(255 51 171 / 0.5)");
-        row("#ff33ab80", "css-rgb-legacy", "rgba(255, 51, 171, 0.5)");
-        row("hsla(0, 100%, 50%, 0.3)", "hsl", "hsl(0 100% 50% / 0.3)");
-        row("#ff33ab4d", "oklch", "oklch(67.66% 0.25364 350.63 / 0.3)");
-        row("rgb(0 0 255 / 0.002)", "srgb", "color(srgb 0 0 1 / 0.004)");
-        row("transparent", "css-rgb-legacy", "rgba(0, 0, 0, 0)");
-        row("rgb(255 51 171 / 100%)", "css-rgb", "rgb(255 51 171)");
-    }
-    void keepsAlpha() {
-        QFETCH(QString, text);
-        QFETCH(QString, form);
-        QFETCH(QByteArray, out);
-        const ProgramRun run = RunHuemint({QStringLiteral("--convert"), text, QStringLiteral("--format"), form});
-        QCOMPARE(run.err, QByteArray());
-        QCOMPARE(run.out, out + '\n');
-        QCOMPARE(run.exitCode, 0);
     }
 
     // A form without alpha writes the opaque colour and says so once, with status 0.
