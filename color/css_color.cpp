@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <utility>
-#include <utility>
 
 namespace huemint::color {
 namespace {
@@ -104,12 +103,13 @@ std::string ThreeOf(std::string_view head, const Vector& values, int decimals, s
     return Function(head, {{{values[0], decimals}, {values[1], decimals}, {values[2], decimals}}}, alpha);
 }
 
-// The fewest decimals for each form with which every colour reads back (found by
-// tst_css_round_trips): a hue of hsl() and hwb() to a tenth of a degree, their
-// percentages to a tenth; Lab's and LCh's numbers to a hundredth; OKLab's lightness to a
-// hundredth of a percent and a and b to 0.00001; OKLCh's chroma to 0.00001 and its hue to a
-// hundredth of a degree; display-p3 and srgb-linear to 0.0001, XYZ to 0.00001.
-constexpr int kHueDecimals = 1;
+// The fewest decimals for each form with which every colour reads back, as
+// tst_css_round_trips checks; with one fewer in any of the numbers, some colour reads back
+// as another. hsl() and hwb() to a tenth, of a degree and of a percent; Lab's and LCh's
+// numbers to a hundredth; OKLab's lightness to a hundredth of a percent and a and b to
+// 0.00001; OKLCh's chroma to 0.00001 and its hue to a hundredth of a degree; display-p3 and
+// srgb-linear to 0.0001, XYZ to 0.00001.
+constexpr int kHslDecimals = 1;
 constexpr std::array<int, 3> kLabDecimals = {2, 2, 2};
 constexpr std::array<int, 3> kOklabDecimals = {2, 5, 5};
 constexpr std::array<int, 3> kOklchDecimals = {2, 5, 2};
@@ -190,8 +190,10 @@ std::string FormatCssRgbWithCommas(Rgba color) {
 
 std::string FormatHsl(Rgba color) {
     const Vector hsl = ToHsl(color.rgb);
-    return Function(
-        "hsl(", {{{WrittenHue(hsl[0], kHueDecimals), kHueDecimals}, {hsl[1], 1, true}, {hsl[2], 1, true}}}, color.alpha);
+    return Function("hsl(",
+                    {{{WrittenHue(hsl[0], kHslDecimals), kHslDecimals}, {hsl[1], kHslDecimals, true},
+                      {hsl[2], kHslDecimals, true}}},
+                    color.alpha);
 }
 
 std::string FormatHwb(Rgba color) {
@@ -199,7 +201,8 @@ std::string FormatHwb(Rgba color) {
     const int max = std::max({color.rgb.red, color.rgb.green, color.rgb.blue});
     const int min = std::min({color.rgb.red, color.rgb.green, color.rgb.blue});
     return Function("hwb(",
-                    {{{WrittenHue(hue, kHueDecimals), kHueDecimals}, {100.0 * min / 255, 1, true}, {100.0 * (255 - max) / 255, 1, true}}},
+                    {{{WrittenHue(hue, kHslDecimals), kHslDecimals}, {100.0 * min / 255, kHslDecimals, true},
+                      {100.0 * (255 - max) / 255, kHslDecimals, true}}},
                     color.alpha);
 }
 

@@ -30,7 +30,8 @@ std::string Tenths(std::string text, std::initializer_list<double> values, std::
 std::string FormatHsv(Rgb rgb) {
     const int max = std::max({rgb.red, rgb.green, rgb.blue});
     const int min = std::min({rgb.red, rgb.green, rgb.blue});
-    return Tenths("hsv(", {WrittenHue(ToHsl(rgb)[0], 1), max == 0 ? 0.0 : 100.0 * (max - min) / max, 100.0 * max / 255}, 1);
+    const double saturation = max == 0 ? 0.0 : 100.0 * (max - min) / max;
+    return Tenths("hsv(", {WrittenHue(ToHsl(rgb)[0], 1), saturation, 100.0 * max / 255}, 1);
 }
 
 std::string FormatCmyk(Rgb rgb) {
