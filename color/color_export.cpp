@@ -89,7 +89,7 @@ bool ScanLine(std::string_view line, std::vector<Rgb>& colors) {
 
 }  // namespace
 
-std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm form) {
+std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm form, const ColorForm& lineForm) {
     if (form == ExportForm::GimpPalette) {
         return WritePalette(entries);
     }
@@ -97,8 +97,8 @@ std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm fo
     std::string text = css ? ":root {\n" : "";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Rgb c = entries[i].color;
-        text += css ? "  --color-" + std::to_string(i + 1) + ": " + FormatLowerHexColor(c) + ";\n"
-                    : FormatHexColor(c.red, c.green, c.blue) + "\n";
+        text += css ? "  --color-" + std::to_string(i + 1) + ": " + FormatLowerHexColor(Rgba{c}) + ";\n"
+                    : lineForm.format(Rgba{c}) + "\n";
     }
     return css ? text + "}\n" : text;
 }
