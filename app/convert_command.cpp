@@ -112,14 +112,14 @@ std::string TerminalLines(std::u16string_view text) {
 }  // namespace
 
 int ConvertText(std::u16string_view text, const color::ColorForm& form, const std::string& program) {
-    const std::optional<color::Rgb> rgb = color::ReadCssColor(text);
-    if (!rgb) {
+    const std::optional<color::Rgba> rgba = color::ReadCssColor(text);
+    if (!rgba) {
         const std::string message =
             program + ": " + color::NotAColorLine(text) + "\n" + TerminalLines(color::ReadableForms) + "\n";
         std::fputs(message.c_str(), stderr);
         return kNotAColor;
     }
-    std::puts(form.format(*rgb).c_str());
+    std::puts(form.format(rgba->rgb).c_str());
     return 0;
 }
 

@@ -27,7 +27,10 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-std::optional<Rgb> Read(std::string_view ascii) { return ReadCssColor(std::u16string(ascii.begin(), ascii.end())); }
+std::optional<Rgb> Read(std::string_view ascii) {
+    const std::optional<Rgba> rgba = ReadCssColor(std::u16string(ascii.begin(), ascii.end()));
+    return rgba ? std::optional<Rgb>(rgba->rgb) : std::nullopt;
+}
 
 // Every colour on one line of text, in order; false when something written as a colour
 // does not read.

@@ -99,12 +99,12 @@ bool LineConverter::Convert(std::string_view line, std::string& out) {
         out = InvalidUtf8Message;
         return false;
     }
-    const std::optional<Rgb> rgb = ReadCssColor(text_);
-    if (!rgb) {
+    const std::optional<Rgba> rgba = ReadCssColor(text_);
+    if (!rgba) {
         out = NotAColorLine(text_);
         return false;
     }
-    out = form_.format(*rgb);
+    out = form_.format(rgba->rgb);
     return true;
 }
 

@@ -46,14 +46,14 @@ void SweepRange(int first, int last, Sweep& sweep) {
         const auto texts = CopyAsTexts(rgb);
         for (std::size_t form = 0; form < kForms; ++form) {
             pasted.assign(texts[form].begin(), texts[form].end());
-            const std::optional<Rgb> read = ReadCssColor(pasted);
-            if (!read) {
+            const std::optional<Rgba> read = ReadCssColor(pasted);
+            if (!read || !read->Opaque()) {
                 sweep.unread = value;
                 sweep.unreadForm = form;
                 return;
             }
-            const int difference = std::max({std::abs(read->red - rgb.red), std::abs(read->green - rgb.green),
-                                              std::abs(read->blue - rgb.blue)});
+            const int difference = std::max({std::abs(read->rgb.red - rgb.red), std::abs(read->rgb.green - rgb.green),
+                                              std::abs(read->rgb.blue - rgb.blue)});
             if (difference > sweep.largest[form]) {
                 sweep.largest[form] = difference;
                 sweep.worst[form] = value;
