@@ -111,19 +111,24 @@ std::string TerminalLines(std::u16string_view text) {
 
 }  // namespace
 
+void PrintNotAColor(std::u16string_view text, const std::string& program) {
+    const std::string message =
+        program + ": " + color::NotAColorLine(text) + "\n" + TerminalLines(color::ReadableForms) + "\n";
+    std::fputs(message.c_str(), stderr);
+}
+
 int ConvertText(std::u16string_view text, const color::ColorForm& form, const std::string& program) {
     const std::optional<color::Rgba> rgba = color::ReadCssColor(text);
     if (!rgba) {
-        const std::string message =
-            program + ": " + color::NotAColorLine(text) + "\n" + TerminalLines(color::ReadableForms) + "\n";
-        std::fputs(message.c_str(), stderr);
+        PrintNotAColor(text, program);
         return kNotAColor;
     }
     std::puts(form.format(rgba->rgb).c_str());
     return 0;
 }
 
-int ConvertLines(const color::ColorForm& form, const std::string& program) {
+int AnswerLines(const std::function<LineAnswer(std::string_view line, std::string& out)>& answer,
+                const std::string& program) {
     // Written in blocks, and whenever the program is about to wait for more input.
     static std::array<char, kBlockBytes> outBlock;
     static std::array<char, kBlockBytes / 4> errBlock;
@@ -134,7 +139,6 @@ int ConvertLines(const color::ColorForm& form, const std::string& program) {
         std::fflush(stderr);
     };
 
-    color::LineConverter converter(form);
     LineInput input;
     std::string text;
     unsigned long long number = 0;
@@ -142,20 +146,31 @@ int ConvertLines(const color::ColorForm& form, const std::string& program) {
     bool tooLong = false;
     while (const std::optional<std::string_view> line = input.Next(tooLong, flush)) {
         ++number;
-        const bool converted = !tooLong && converter.Convert(*line, text);
+        LineAnswer answered = LineAnswer::Message;
         if (tooLong) {
             text = color::LineTooLongMessage;
-        }
-        if (converted) {
-            std::fwrite(text.data(), 1, text.size(), stdout);
         } else {
-            std::fprintf(stderr, "%s: line %llu: %s\n", program.c_str(), number, text.c_str());
-            failed = true;
+            answered = answer(*line, text);
         }
+        if (answered == LineAnswer::Message) {
+            std::fprintf(stderr, "%s: line %llu: %s\n", program.c_str(), number, text.c_str());
+        } else {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+        }
+        failed = failed || answered != LineAnswer::Written;
         std::fputc('\n', stdout);
     }
     flush();
     return failed ? kSomeLinesFailed : 0;
+}
+
+int ConvertLines(const color::ColorForm& form, const std::string& program) {
+    color::LineConverter converter(form);
+    return AnswerLines(
+        [&](std::string_view line, std::string& out) {
+            return converter.Convert(line, out) ? LineAnswer::Written : LineAnswer::Message;
+        },
+        program);
 }
 
 }  // namespace huemint::app

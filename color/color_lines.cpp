@@ -73,7 +73,7 @@ bool DecodeUtf8(std::string_view bytes, std::u16string& out) {
     return true;
 }
 
-std::string NotAColorLine(std::u16string_view text) {
+std::string ShownLine(std::u16string_view text) {
     // Shown text is whole characters: pairs stay together, halves became marks.
     const std::u16string shown = ShownText(text);
     std::string line;
@@ -84,19 +84,28 @@ std::string NotAColorLine(std::u16string_view text) {
         }
         AppendUtf8(code, line);
     }
-    return line + " is not a color Huemint can read";
+    return line;
 }
 
-bool LineConverter::Convert(std::string_view line, std::string& out) {
+std::string NotAColorLine(std::u16string_view text) { return ShownLine(text) + " is not a color Huemint can read"; }
+
+bool DecodeLine(std::string_view line, std::u16string& text, std::string& message) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
     if (line.size() > kMaxLineBytes) {
-        out = LineTooLongMessage;
+        message = LineTooLongMessage;
         return false;
     }
-    if (!DecodeUtf8(line, text_)) {
-        out = InvalidUtf8Message;
+    if (!DecodeUtf8(line, text)) {
+        message = InvalidUtf8Message;
+        return false;
+    }
+    return true;
+}
+
+bool LineConverter::Convert(std::string_view line, std::string& out) {
+    if (!DecodeLine(line, text_, out)) {
         return false;
     }
     const std::optional<Rgba> rgba = ReadCssColor(text_);
