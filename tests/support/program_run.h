@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QStringList>
 
 #include <chrono>
 
@@ -13,6 +14,10 @@ struct ProgramRun {
     QByteArray out;
     QByteArray err;
 };
+
+// The real program (HUEMINT_PROGRAM) with no display at all, given `arguments` and
+// `input` on its standard input, run to its end.
+ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArray& input = {});
 
 // Waits for `program` to end; kills it where it does not end within `patience`.
 ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience = std::chrono::seconds(10));
