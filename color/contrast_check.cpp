@@ -43,6 +43,17 @@ std::int64_t NearestStep(std::int64_t from, std::int64_t to, const Passes& passe
     return passing;
 }
 
+const SimulatedContrast* SeenWith(const ContrastCheck& check, Vision vision) {
+    for (const SimulatedContrast& seen : check.simulated) {
+        if (seen.vision == vision) {
+            return &seen;
+        }
+    }
+    return nullptr;
+}
+
+std::string Hex(Rgb color) { return FormatHexRgba(Rgba{color}); }
+
 }  // namespace
 
 std::optional<ContrastLevel> FindContrastLevel(std::string_view name) {
@@ -144,28 +155,6 @@ ContrastCheck CheckContrast(Rgba text, Rgba background, Rgb under) {
     return check;
 }
 
-namespace {
-
-const SimulatedContrast* SeenWith(const ContrastCheck& check, Vision vision) {
-    for (const SimulatedContrast& seen : check.simulated) {
-        if (seen.vision == vision) {
-            return &seen;
-        }
-    }
-    return nullptr;
-}
-
-std::string Hex(Rgb color) { return FormatHexColor(color.red, color.green, color.blue); }
-
-// #RRGGBBAA where the colour is translucent, as style sheets write it.
-std::string Hex(Rgba color) {
-    std::array<char, 3> alpha{};
-    std::snprintf(alpha.data(), alpha.size(), "%02X", color.alpha);
-    return Hex(color.rgb) + (color.Opaque() ? "" : alpha.data());
-}
-
-}  // namespace
-
 bool Passes(const ContrastCheck& check, ContrastLevel level, Vision vision) {
     const SimulatedContrast* seen = SeenWith(check, vision);
     return (seen != nullptr ? seen->ratio : check.ratio) >= MinimumRatio(level);
@@ -177,7 +166,7 @@ std::string ContrastResultLine(const ContrastCheck& check, Vision vision) {
     };
     std::string pair = Hex(check.text) + " on " + Hex(check.background);
     if (!check.givenText.Opaque() || !check.givenBackground.Opaque()) {
-        pair = Hex(check.givenText) + " on " + Hex(check.givenBackground) +
+        pair = FormatHexRgba(check.givenText) + " on " + FormatHexRgba(check.givenBackground) +
                (check.givenBackground.Opaque() ? "" : " over " + Hex(check.under)) + ", painted " + pair;
     }
     double ratio = check.ratio;

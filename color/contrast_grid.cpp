@@ -31,7 +31,7 @@ bool Shown(GridMark mark, GridFilter filter) {
     return true;
 }
 
-std::string Hex(Rgb color) { return GridColorName(Rgba{color}); }
+std::string Hex(Rgb color) { return FormatHexRgba(Rgba{color}); }
 
 // "4.54", the ratio cut as shown, without its ":1".
 std::string RatioNumber(double ratio) {
@@ -126,17 +126,6 @@ std::string_view MarkText(GridMark mark) {
 
 std::string GridCell::Label() const { return FormatRatio(ratio) + " " + std::string(MarkText(mark)); }
 
-std::string GridColorName(Rgba color) {
-    std::array<char, 10> text{};
-    if (color.Opaque()) {
-        std::snprintf(text.data(), text.size(), "#%02X%02X%02X", color.rgb.red, color.rgb.green, color.rgb.blue);
-    } else {
-        std::snprintf(text.data(), text.size(), "#%02X%02X%02X%02X", color.rgb.red, color.rgb.green, color.rgb.blue,
-                      color.alpha);
-    }
-    return text.data();
-}
-
 std::optional<std::vector<Rgba>> ReadGridColors(std::string_view bytes, std::string& message) {
     if (bytes.size() > kLargestPaletteFile || !IsText(bytes)) {
         message = "the file is not a palette or a text of CSS colors";
@@ -194,12 +183,12 @@ std::string GridMarkdown(const ContrastGrid& grid) {
     std::string out = Caption(grid) + "\n\n| Text \\ Background |";
     std::string rule = "|---|";
     for (const Rgba& color : grid.colors) {
-        out += " " + GridColorName(color) + " |";
+        out += " " + FormatHexRgba(color) + " |";
         rule += "---|";
     }
     out += "\n" + rule + "\n";
     for (std::size_t text = 0; text < grid.colors.size(); ++text) {
-        out += "| " + GridColorName(grid.colors[text]) + " |";
+        out += "| " + FormatHexRgba(grid.colors[text]) + " |";
         for (std::size_t background = 0; background < grid.colors.size(); ++background) {
             const GridCell& cell = grid.At(text, background);
             out += text == background ? " " + std::string(kDiagonal) + " |"
@@ -217,7 +206,7 @@ std::string GridCsv(const ContrastGrid& grid) {
         for (std::size_t background = 0; background < grid.colors.size(); ++background) {
             const GridCell& cell = grid.At(text, background);
             if (cell.shown) {
-                out += GridColorName(grid.colors[text]) + "," + GridColorName(grid.colors[background]) + "," +
+                out += FormatHexRgba(grid.colors[text]) + "," + FormatHexRgba(grid.colors[background]) + "," +
                        Hex(cell.text) + "," + Hex(cell.background) + "," + RatioNumber(cell.ratio) + "," +
                        std::string(MarkText(cell.mark)) + "\r\n";
             }
@@ -241,7 +230,7 @@ std::string GridHtml(const ContrastGrid& grid) {
     // Each colour named as given, its swatch as the grid's vision sees it on the page.
     const auto header = [&](Rgba color, const char* scope) {
         return std::string("<th scope=\"") + scope + "\"><span class=\"swatch\" style=\"background-color: " +
-               Hex(Simulate(grid.vision, Over(color, kWhite))) + "\"></span>" + GridColorName(color) + "</th>";
+               Hex(Simulate(grid.vision, Over(color, kWhite))) + "\"></span>" + FormatHexRgba(color) + "</th>";
     };
     for (const Rgba& color : grid.colors) {
         out += header(color, "col");

@@ -37,7 +37,7 @@ struct GridCell {
 };
 
 struct ContrastGrid {
-    std::vector<Rgba> colors;  // as given; a translucent background lies over white
+    std::vector<Rgba> colors;  // as given, named as FormatHexRgba writes them; a translucent background lies over white
     Vision vision = Vision::Typical;
     GridFilter filter = GridFilter::All;
     std::vector<GridCell> cells;  // row by row: a row for each text, a column for each background
@@ -58,9 +58,6 @@ std::optional<std::vector<Rgba>> ReadGridColors(std::string_view bytes, std::str
 // At most kGridColorLimit colours.
 ContrastGrid ComputeGrid(std::vector<Rgba> colors, Vision vision = Vision::Typical,
                          GridFilter filter = GridFilter::All);
-
-// A colour as the grid names it: #RRGGBB, or #RRGGBBAA where translucent.
-std::string GridColorName(Rgba color);
 
 // The exports, in UTF-8. Markdown: a table, the texts down and the backgrounds across,
 // "—" on the diagonal and nothing where the filter hides the pair. CSV (RFC 4180, CRLF):

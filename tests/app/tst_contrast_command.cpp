@@ -9,6 +9,7 @@
 
 using huemint::test::ProgramRun;
 using huemint::test::RunHuemintWithoutDisplay;
+using huemint::test::WrittenFile;
 
 namespace {
 
@@ -149,11 +150,10 @@ private slots:
     void printsTheGrid() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QFile palette(folder.filePath(QStringLiteral("palette.gpl")));
-        QVERIFY(palette.open(QIODevice::WriteOnly));
-        palette.write("GIMP Palette\nName: two\n255 255 255\tWhite\n118 118 118\tGrey\n");
-        palette.close();
-        const ProgramRun markdown = RunHuemintWithoutDisplay({"--contrast-grid", palette.fileName()});
+        const QString palette = WrittenFile(folder.filePath(QStringLiteral("palette.gpl")),
+                                            "GIMP Palette\nName: two\n255 255 255\tWhite\n118 118 118\tGrey\n");
+        QVERIFY(!palette.isEmpty());
+        const ProgramRun markdown = RunHuemintWithoutDisplay({"--contrast-grid", palette});
         QCOMPARE(markdown.err, QByteArray());
         QCOMPARE(markdown.out, QByteArray("Contrast grid: text (rows) on background (columns)\n\n"
                                           "| Text \\ Background | #FFFFFF | #767676 |\n|---|---|---|\n"
@@ -161,12 +161,11 @@ private slots:
                                           "| #767676 | 4.54:1 AA | \xE2\x80\x94 |\n"));
         QCOMPARE(markdown.exitCode, 0);
 
-        QFile sheet(folder.filePath(QStringLiteral("tokens.css")));
-        QVERIFY(sheet.open(QIODevice::WriteOnly));
-        sheet.write(":root { --ink: red; --paper: black; }\n");
-        sheet.close();
+        const QString sheet =
+            WrittenFile(folder.filePath(QStringLiteral("tokens.css")), ":root { --ink: red; --paper: black; }\n");
+        QVERIFY(!sheet.isEmpty());
         const ProgramRun csv =
-            RunHuemintWithoutDisplay({"--contrast-grid", sheet.fileName(), "--as", "csv", "--simulate", "protanopia"});
+            RunHuemintWithoutDisplay({"--contrast-grid", sheet, "--as", "csv", "--simulate", "protanopia"});
         QCOMPARE(csv.err, QByteArray());
         QCOMPARE(csv.out, QByteArray("text,background,drawn_text,drawn_background,ratio,result\r\n"
                                      "#FF0000,#000000,#6D5F00,#000000,3.28,AA large\r\n"

@@ -18,6 +18,7 @@
 
 using huemint::test::ProgramRun;
 using huemint::test::RunHuemintWithoutDisplay;
+using huemint::test::WrittenFile;
 
 namespace {
 
@@ -77,29 +78,23 @@ private slots:
         }
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        QFile palette(folder.filePath(QStringLiteral("palette.css")));
-        QVERIFY(palette.open(QIODevice::WriteOnly));
-        palette.write("white #767676 rgb(0 0 0 / 60%) #ff33ab rgb(0 78 253 / 50%)\n");
-        palette.close();
-        const QStringList grid = QStringList{"--contrast-grid", palette.fileName()} + options;
+        const QString palette = WrittenFile(folder.filePath(QStringLiteral("palette.css")),
+                                            "white #767676 rgb(0 0 0 / 60%) #ff33ab rgb(0 78 253 / 50%)\n");
+        QVERIFY(!palette.isEmpty());
+        const QStringList grid = QStringList{"--contrast-grid", palette} + options;
 
         const ProgramRun html = RunHuemintWithoutDisplay(grid + QStringList{"--as", "html"});
         QCOMPARE(html.exitCode, 0);
         // Standalone: nothing loaded from elsewhere.
         QVERIFY(!html.out.contains("src=") && !html.out.contains("href=") && !html.out.contains("url("));
-        QFile page(folder.filePath(QStringLiteral("grid.html")));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write(html.out);
-        page.close();
-        QFile reader(folder.filePath(QStringLiteral("reader.html")));
-        QVERIFY(reader.open(QIODevice::WriteOnly));
-        reader.write(kReader);
-        reader.close();
+        QVERIFY(!WrittenFile(folder.filePath(QStringLiteral("grid.html")), html.out).isEmpty());
+        const QString reader = WrittenFile(folder.filePath(QStringLiteral("reader.html")), kReader);
+        QVERIFY(!reader.isEmpty());
 
         QStringList arguments{"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                               "--disable-component-update", "--disable-sync", "--allow-file-access-from-files",
                               "--user-data-dir=" + folder.filePath(QStringLiteral("profile")), "--dump-dom",
-                              QUrl::fromLocalFile(reader.fileName()).toString()};
+                              QUrl::fromLocalFile(reader).toString()};
         if (geteuid() == 0) {
             arguments.prepend(QStringLiteral("--no-sandbox"));  // Chromium refuses its sandbox to root
         }

@@ -103,7 +103,7 @@ private slots:
         }
         QStringList names;
         for (const Rgba& color : *read) {
-            names << QString::fromStdString(GridColorName(color));
+            names << QString::fromStdString(FormatHexRgba(color));
         }
         QCOMPARE(names, colors);
     }

@@ -2,6 +2,8 @@
 
 #include "tests/support/path_from_build.h"
 
+#include <QFile>
+
 namespace huemint::test {
 
 ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience) {
@@ -12,6 +14,11 @@ ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience) {
     }
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardOutput(),
             program.readAllStandardError()};
+}
+
+QString WrittenFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() ? path : QString();
 }
 
 ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArray& input) {

@@ -19,6 +19,10 @@ struct ProgramRun {
 // `input` on its standard input, run to its end.
 ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArray& input = {});
 
+// A file for a program to read, written whole at `path`; its path, or an empty one where
+// it could not be written.
+QString WrittenFile(const QString& path, const QByteArray& bytes);
+
 // Waits for `program` to end; kills it where it does not end within `patience`.
 ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience = std::chrono::seconds(10));
 
