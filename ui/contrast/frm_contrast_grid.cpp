@@ -14,11 +14,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace huemint::ui {
 namespace {
 
 const QString kCopyBusyMessage =
     QStringLiteral("Another program is holding the clipboard.\r\nClick the Copy button again to copy the grid.");
+
+constexpr QSize kLargestGrid(960, 600);
 
 QString Names(const std::vector<color::Rgba>& colors) {
     QStringList names;
@@ -151,6 +155,14 @@ void frmContrastGrid::Update() {
         }
     }
     grdContrast->resizeColumnsToContents();
+    // Room for the whole grid, up to what a screen shows; a larger one scrolls.
+    const int frame = 2 * grdContrast->frameWidth();
+    grdContrast->setMinimumSize(
+        std::min(kLargestGrid.width(), grdContrast->verticalHeader()->sizeHint().width() +
+                                           grdContrast->horizontalHeader()->length() + frame),
+        std::min(kLargestGrid.height(), grdContrast->horizontalHeader()->sizeHint().height() +
+                                            grdContrast->verticalHeader()->length() + frame));
+    adjustSize();
     lblSummary->setText(QStringLiteral("%1 colors: %2 pairs shown, %3 of them fail").arg(count).arg(shown).arg(failing));
 }
 
