@@ -182,18 +182,27 @@ ContrastGrid ComputeGrid(std::vector<Rgba> colors, Vision vision, GridFilter fil
 std::string GridMarkdown(const ContrastGrid& grid) {
     std::string out = Caption(grid) + "\n\n| Text \\ Background |";
     std::string rule = "|---|";
+    // Each cell appended, "text |", as one table cell after the last.
+    const auto cell = [&out](std::string_view text) {
+        out.append(" ").append(text).append(" |");
+    };
     for (const Rgba& color : grid.colors) {
-        out += " " + FormatHexRgba(color) + " |";
+        cell(FormatHexRgba(color));
         rule += "---|";
     }
-    out += "\n" + rule + "\n";
+    out.append("\n").append(rule).append("\n");
     for (std::size_t text = 0; text < grid.colors.size(); ++text) {
-        out += "| " + FormatHexRgba(grid.colors[text]) + " |";
+        out += "|";
+        cell(FormatHexRgba(grid.colors[text]));
         for (std::size_t background = 0; background < grid.colors.size(); ++background) {
-            const GridCell& cell = grid.At(text, background);
-            out += text == background ? " " + std::string(kDiagonal) + " |"
-                   : cell.shown       ? " " + cell.Label() + " |"
-                                      : " |";
+            const GridCell& pair = grid.At(text, background);
+            if (text == background) {
+                cell(kDiagonal);
+            } else if (pair.shown) {
+                cell(pair.Label());
+            } else {
+                out += " |";
+            }
         }
         out += "\n";
     }

@@ -12,7 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -99,10 +100,11 @@ void frmContrastGrid::CreateControls() {
     lblSummary = new QLabel(this);
     lblSummary->setObjectName("lblSummary");
     layout->addWidget(lblSummary, 3, 0, 1, 2);
-    grdContrast = new QTableWidget(this);
+    grdContrast = new QTableView(this);
+    cells_ = new QStandardItemModel(this);
+    grdContrast->setModel(cells_);
     grdContrast->setObjectName("grdContrast");
     grdContrast->setAccessibleName(QStringLiteral("Contrast grid: text down, background across"));
-    grdContrast->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdContrast->setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
     layout->addWidget(grdContrast, 4, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
@@ -125,33 +127,34 @@ void frmContrastGrid::Update() {
     const auto count = static_cast<int>(grid_.colors.size());
     const QString names = Names(grid_.colors);
     const QStringList headers = names.split(u' ', Qt::SkipEmptyParts);
-    grdContrast->clear();
-    grdContrast->setRowCount(count);
-    grdContrast->setColumnCount(count);
-    grdContrast->setHorizontalHeaderLabels(headers);
-    grdContrast->setVerticalHeaderLabels(headers);
+    cells_->clear();
+    cells_->setRowCount(count);
+    cells_->setColumnCount(count);
+    cells_->setHorizontalHeaderLabels(headers);
+    cells_->setVerticalHeaderLabels(headers);
     int shown = 0;
     int failing = 0;
     for (int text = 0; text < count; ++text) {
         for (int background = 0; background < count; ++background) {
             const color::GridCell& cell =
                 grid_.At(static_cast<std::size_t>(text), static_cast<std::size_t>(background));
-            auto* item = new QTableWidgetItem;
+            auto* item = new QStandardItem;
+            item->setEditable(false);
             if (text == background) {
                 item->setText(QStringLiteral("\u2014"));
-                item->setData(Qt::AccessibleTextRole, QStringLiteral("the same color"));
+                item->setData(QStringLiteral("the same color"), Qt::AccessibleTextRole);
             } else if (cell.shown) {
                 ++shown;
                 failing += cell.mark == color::GridMark::Fails ? 1 : 0;
                 item->setText(ToQString(cell.Label()));
                 item->setForeground(ToQColor(cell.text));
                 item->setBackground(ToQColor(cell.background));
-                item->setData(Qt::AccessibleTextRole, QStringLiteral("%1 on %2: %3")
-                                                          .arg(headers[text], headers[background], item->text()));
+                item->setData(QStringLiteral("%1 on %2: %3").arg(headers[text], headers[background], item->text()),
+                              Qt::AccessibleTextRole);
             } else {
-                item->setData(Qt::AccessibleTextRole, QStringLiteral("hidden by the filter"));
+                item->setData(QStringLiteral("hidden by the filter"), Qt::AccessibleTextRole);
             }
-            grdContrast->setItem(text, background, item);
+            cells_->setItem(text, background, item);
         }
     }
     grdContrast->resizeColumnsToContents();

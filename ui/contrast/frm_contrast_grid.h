@@ -14,7 +14,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 
 namespace huemint::ui {
 
@@ -44,7 +45,8 @@ private:
     QComboBox* cboFilter = nullptr;
     QComboBox* cboSimulate = nullptr;
     QLabel* lblSummary = nullptr;
-    QTableWidget* grdContrast = nullptr;
+    QTableView* grdContrast = nullptr;
+    QStandardItemModel* cells_ = nullptr;  // what grdContrast shows
     QPushButton* cmdCopyMarkdown = nullptr;
     QPushButton* cmdCopyCsv = nullptr;
     QPushButton* cmdCopyHtml = nullptr;

@@ -14,7 +14,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 using namespace huemint;
@@ -27,9 +28,11 @@ struct GridFixture {
 
     GridFixture() { test::ShowActive(&window); }
 
-    QTableWidget* grid() const { return test::Control<QTableWidget>(&window, "grdContrast"); }
+    QStandardItemModel* grid() const {
+        return qobject_cast<QStandardItemModel*>(test::Control<QTableView>(&window, "grdContrast")->model());
+    }
     QString summary() const { return test::Control<QLabel>(&window, "lblSummary")->text(); }
-    QTableWidgetItem* cell(int text, int background) const { return grid()->item(text, background); }
+    QStandardItem* cell(int text, int background) const { return grid()->item(text, background); }
     // Alt and the access key, then the arrow keys that many times.
     void choose(Qt::Key key, int downs) {
         QTest::keyClick(&window, key, Qt::AltModifier);
@@ -146,7 +149,7 @@ private slots:
             }
             return grid != nullptr;
         }));
-        QCOMPARE(test::Control<QTableWidget>(grid, "grdContrast")->rowCount(), 3);  // none pinned: all
+        QCOMPARE(test::Control<QTableView>(grid, "grdContrast")->model()->rowCount(), 3);  // none pinned: all
         grid->close();
     }
 };
