@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
 #include "app/app_info.h"
+#include "app/contrast_command.h"
 #include "app/convert_command.h"
 #include "app/pick_command.h"
+#include "color/contrast_lines.h"
+#include "color/css_color_parser.h"
 #include "platform/display_check.h"
 
 #include <QCommandLineParser>
@@ -10,6 +13,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 
 namespace huemint::app {
 namespace {
@@ -50,6 +54,131 @@ QString OptionsError(const QCommandLineParser& parser, const QCommandLineOption&
     return {};
 }
 
+// --contrast, --contrast-grid and the options that go with them.
+struct ContrastCommand {
+    QCommandLineOption contrast{QStringLiteral("contrast"),
+                                QStringLiteral("Prints Check Contrast's result for the CSS colors <text> and the one "
+                                               "argument after it, the background, and exits: 0 where --level is met, "
+                                               "1 where not; - reads \"TEXT on BACKGROUND\" a line from standard "
+                                               "input."),
+                                QStringLiteral("text")};
+    QCommandLineOption under{QStringLiteral("under"),
+                             QStringLiteral("What lies under a translucent background (white by default)."),
+                             QStringLiteral("color")};
+    QCommandLineOption level{QStringLiteral("level"),
+                             QStringLiteral("The level --contrast checks: aa, aaa, aa-large, aaa-large or ui."),
+                             QStringLiteral("level")};
+    QCommandLineOption simulate{QStringLiteral("simulate"),
+                                QStringLiteral("Checks the colors as seen with a color vision deficiency: %1.")
+                                    .arg(QString::fromLatin1(color::kVisionNames.data(),
+                                                             qsizetype(color::kVisionNames.size()))),
+                                QStringLiteral("kind")};
+    QCommandLineOption grid{QStringLiteral("contrast-grid"),
+                            QStringLiteral("Prints the contrast grid of every color of a palette file (a GIMP "
+                                           "palette or any text of CSS colors) and exits."),
+                            QStringLiteral("file")};
+    QCommandLineOption as{QStringLiteral("as"),
+                          QStringLiteral("The form --contrast-grid writes: markdown (by default), csv or html."),
+                          QStringLiteral("form")};
+
+    void AddTo(QCommandLineParser& parser) const {
+        for (const QCommandLineOption* option : {&contrast, &under, &level, &simulate, &grid, &as}) {
+            parser.addOption(*option);
+        }
+    }
+
+    // What is wrong with these options, or nothing; `others` are the options that go
+    // with neither command.
+    QString Error(const QCommandLineParser& parser, std::initializer_list<const QCommandLineOption*> others) const {
+        for (const QCommandLineOption* option : {&contrast, &under, &level, &simulate, &grid, &as}) {
+            if (parser.values(*option).size() > 1) {
+                return QStringLiteral("--%1 is given more than once").arg(option->names().constLast());
+            }
+        }
+        const bool pair = parser.isSet(contrast);
+        if (!pair && !parser.isSet(grid)) {
+            for (const QCommandLineOption* option : {&under, &level, &simulate}) {
+                if (parser.isSet(*option)) {
+                    return QStringLiteral("--%1 goes with --contrast").arg(option->names().constLast());
+                }
+            }
+        }
+        for (const QCommandLineOption* other : others) {
+            if (parser.isSet(*other) && (pair || parser.isSet(grid))) {
+                return QStringLiteral("--%1 and --%2 do not go together")
+                    .arg(pair ? QStringLiteral("contrast") : QStringLiteral("contrast-grid"), other->names().constLast());
+            }
+        }
+        if (pair && parser.isSet(grid)) {
+            return QStringLiteral("--contrast and --contrast-grid do not go together");
+        }
+        for (const QCommandLineOption* option : {&under, &level}) {
+            if (parser.isSet(grid) && parser.isSet(*option)) {
+                return QStringLiteral("--%1 goes with --contrast").arg(option->names().constLast());
+            }
+        }
+        if (parser.isSet(as) && !parser.isSet(grid)) {
+            return QStringLiteral("--as goes with --contrast-grid");
+        }
+        const qsizetype backgrounds = pair && parser.value(contrast) != u'-' ? 1 : 0;
+        if (pair && parser.positionalArguments().size() != backgrounds) {
+            return backgrounds == 1 ? QStringLiteral("--contrast takes the text's color and the background's")
+                                    : QStringLiteral("--contrast - reads its pairs from standard input alone");
+        }
+        return {};
+    }
+
+    // The command's status, or nothing where neither is asked for.
+    std::optional<int> Run(const QCommandLineParser& parser, const QString& program) const {
+        if (!parser.isSet(contrast) && !parser.isSet(grid)) {
+            return std::nullopt;
+        }
+        const std::string name = program.toStdString();
+        const auto usage = [&](const QString& message) {
+            Print(stderr, program + QStringLiteral(": ") + message + QStringLiteral("\n"));
+            return kUsageError;
+        };
+        ContrastOptions options;
+        if (parser.isSet(simulate)) {
+            const std::optional<color::Vision> vision = color::FindVision(parser.value(simulate).toStdString());
+            if (!vision) {
+                return usage(QStringLiteral("unknown kind '%1'; the kinds are %2")
+                                 .arg(parser.value(simulate), QString::fromLatin1(color::kVisionNames.data(),
+                                                                                  qsizetype(color::kVisionNames.size()))));
+            }
+            options.vision = *vision;
+        }
+        if (parser.isSet(grid)) {
+            const std::optional<GridExport> form =
+                FindGridExport(parser.isSet(as) ? parser.value(as).toStdString() : "markdown");
+            if (!form) {
+                return usage(QStringLiteral("unknown form '%1'; the forms are markdown, csv, html").arg(parser.value(as)));
+            }
+            return PrintContrastGrid(parser.value(grid).toLocal8Bit().toStdString(), *form, options.vision, name);
+        }
+        if (parser.isSet(level)) {
+            options.level = color::FindContrastLevel(parser.value(level).toStdString());
+            if (!options.level) {
+                return usage(QStringLiteral("unknown level '%1'; the levels are aa, aaa, aa-large, aaa-large, ui")
+                                 .arg(parser.value(level)));
+            }
+        }
+        if (parser.isSet(under)) {
+            const std::optional<color::Rgba> color = color::ReadCssColor(parser.value(under).toStdU16String());
+            if (!color) {
+                PrintNotAColor(parser.value(under).toStdU16String(), name);
+                return kNotAColor;
+            }
+            options.under = color::OpaqueUnder(*color);
+        }
+        const QString text = parser.value(contrast);
+        return text == u'-' ? CheckContrastLines(options, name)
+                            : CheckContrastPair(text.toStdU16String(),
+                                                parser.positionalArguments().constFirst().toStdU16String(), options,
+                                                name);
+    }
+};
+
 }  // namespace
 
 QString ProgramName(int argc, char* argv[]) {
@@ -84,6 +213,8 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
     parser.addOption(pick);
     parser.addOption(convert);
     parser.addOption(format);
+    const ContrastCommand contrast;
+    contrast.AddTo(parser);
     for (const char* name : kQtOptionsWithValue) {
         parser.addOption(QtOption(name, true));
     }
@@ -97,8 +228,13 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
     }
     const QString program = ProgramName(argc, argv);
     const bool parsed = parser.parse(arguments);
-    const QString optionsError = parsed ? OptionsError(parser, pick, convert, format) : QString();
-    const bool valid = parsed && parser.positionalArguments().isEmpty() && optionsError.isEmpty();
+    QString optionsError = parsed ? OptionsError(parser, pick, convert, format) : QString();
+    if (optionsError.isEmpty() && parsed) {
+        optionsError = contrast.Error(parser, {&pick, &convert, &format});
+    }
+    const bool takesBackground = parsed && parser.isSet(contrast.contrast);
+    const bool valid =
+        parsed && (takesBackground || parser.positionalArguments().isEmpty()) && optionsError.isEmpty();
     if (!valid || parser.isSet(help) || parser.isSet(version)) {
         // The usage names the program from the core application object, which needs no
         // display.
@@ -118,6 +254,9 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
         parser.showVersion();  // "Huemint 1.0.0", from the metadata
     }
 
+    if (const std::optional<int> status = contrast.Run(parser, program)) {
+        return *status;
+    }
     const std::string formName = parser.isSet(format) ? parser.value(format).toStdString() : "hex";
     const color::ColorForm* form = color::FindColorForm(formName);
     if (form == nullptr) {

@@ -111,6 +111,12 @@ std::string TerminalLines(std::u16string_view text) {
 
 }  // namespace
 
+void PrintNotAColor(std::u16string_view text, const std::string& program) {
+    const std::string message =
+        program + ": " + color::NotAColorLine(text) + "\n" + TerminalLines(color::ReadableForms) + "\n";
+    std::fputs(message.c_str(), stderr);
+}
+
 int ConvertText(std::u16string_view text, const color::ColorForm& form, const std::string& program) {
     std::string out;
     bool alphaDropped = false;
@@ -130,7 +136,8 @@ int ConvertText(std::u16string_view text, const color::ColorForm& form, const st
     return 0;
 }
 
-int ConvertLines(const color::ColorForm& form, const std::string& program) {
+int AnswerLines(const std::function<LineAnswer(unsigned long long number, std::string_view line, std::string& out)>& answer,
+                const std::string& program) {
     // Written in blocks, and whenever the program is about to wait for more input.
     static std::array<char, kBlockBytes> outBlock;
     static std::array<char, kBlockBytes / 4> errBlock;
@@ -141,34 +148,47 @@ int ConvertLines(const color::ColorForm& form, const std::string& program) {
         std::fflush(stderr);
     };
 
-    color::LineConverter converter(form);
     LineInput input;
     std::string text;
     unsigned long long number = 0;
     bool failed = false;
     bool tooLong = false;
-    bool alphaDropped = false;
     while (const std::optional<std::string_view> line = input.Next(tooLong, flush)) {
         ++number;
-        const bool converted = !tooLong && converter.Convert(*line, text);
+        LineAnswer answered = LineAnswer::Message;
         if (tooLong) {
             text = color::LineTooLongMessage;
+        } else {
+            answered = answer(number, *line, text);
         }
-        if (converted) {
+        if (answered == LineAnswer::Message) {
+            std::fprintf(stderr, "%s: line %llu: %s\n", program.c_str(), number, text.c_str());
+        } else {
             std::fwrite(text.data(), 1, text.size(), stdout);
+        }
+        failed = failed || answered != LineAnswer::Written;
+        std::fputc('\n', stdout);
+    }
+    flush();
+    return failed ? kSomeLinesFailed : 0;
+}
+
+int ConvertLines(const color::ColorForm& form, const std::string& program) {
+    color::LineConverter converter(form);
+    bool alphaDropped = false;  // told once, at the first line it is
+    return AnswerLines(
+        [&](unsigned long long number, std::string_view line, std::string& out) {
+            if (!converter.Convert(line, out)) {
+                return LineAnswer::Message;
+            }
             if (!alphaDropped && converter.AlphaDropped()) {
                 alphaDropped = true;
                 std::fprintf(stderr, "%s: line %llu: %s\n", program.c_str(), number,
                              color::AlphaDroppedMessage(form).c_str());
             }
-        } else {
-            std::fprintf(stderr, "%s: line %llu: %s\n", program.c_str(), number, text.c_str());
-            failed = true;
-        }
-        std::fputc('\n', stdout);
-    }
-    flush();
-    return failed ? kSomeLinesFailed : 0;
+            return LineAnswer::Written;
+        },
+        program);
 }
 
 }  // namespace huemint::app

@@ -246,9 +246,12 @@ $(sed 's/^/- /' <<<"$conversions")
 
 ## Check Contrast
 
-A full update after a colour changes: the ratio, the five levels and both nearest
-passing text colours, in the rules alone (CPU time) and in the window opened with F6 on
-Qt's offscreen platform, from Enter in the Text box to the end of the repaint
+A full update after a colour changes: the painting of translucent colours, the ratio,
+the five levels, both nearest passing text colours and the ratio under each of the four
+simulated visions, in the rules alone (CPU time), for opaque and translucent pairs; the
+contrast grid of 20 colours computed (CPU time, goal under 50 ms); and in the window
+opened with F6 on Qt's offscreen platform, from Enter in the Text box to the end of the
+repaint
 (\`huemint-bench-contrast --changes 1000\`, in the same command); the goal is under 1 ms:
 
 $(sed 's/^/- /' <<<"$contrast")

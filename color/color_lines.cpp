@@ -74,7 +74,7 @@ bool DecodeUtf8(std::string_view bytes, std::u16string& out) {
     return true;
 }
 
-std::string NotAColorLine(std::u16string_view text) {
+std::string ShownLine(std::u16string_view text) {
     // Shown text is whole characters: pairs stay together, halves became marks.
     const std::u16string shown = ShownText(text);
     std::string line;
@@ -85,8 +85,12 @@ std::string NotAColorLine(std::u16string_view text) {
         }
         AppendUtf8(code, line);
     }
+    return line;
+}
+
+std::string NotAColorLine(std::u16string_view text) {
     const std::string_view refusal = CssColorRefusal(text);
-    return line + " is not a color Huemint can read" + (refusal.empty() ? "" : ": ") + std::string(refusal);
+    return ShownLine(text) + " is not a color Huemint can read" + (refusal.empty() ? "" : ": ") + std::string(refusal);
 }
 
 Converted ConvertColor(std::u16string_view text, const ColorForm& form, std::string& out, bool& alphaDropped) {
@@ -109,16 +113,24 @@ std::string AlphaDroppedMessage(const ColorForm& form) {
     return "the form " + std::string(form.name) + " carries no alpha: translucent colors are written opaque";
 }
 
-bool LineConverter::Convert(std::string_view line, std::string& out) {
+
+bool DecodeLine(std::string_view line, std::u16string& text, std::string& message) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
     if (line.size() > kMaxLineBytes) {
-        out = LineTooLongMessage;
+        message = LineTooLongMessage;
         return false;
     }
-    if (!DecodeUtf8(line, text_)) {
-        out = InvalidUtf8Message;
+    if (!DecodeUtf8(line, text)) {
+        message = InvalidUtf8Message;
+        return false;
+    }
+    return true;
+}
+
+bool LineConverter::Convert(std::string_view line, std::string& out) {
+    if (!DecodeLine(line, text_, out)) {
         return false;
     }
     return ConvertColor(text_, form_, out, alphaDropped_) == Converted::Written;

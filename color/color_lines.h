@@ -23,8 +23,14 @@ inline constexpr std::string_view InvalidUtf8Message = "the line is not UTF-8 te
 // False on the first fault, with `out` then unspecified.
 bool DecodeUtf8(std::string_view bytes, std::u16string& out);
 
-// `"text" is not a color Huemint can read`, the text shown as Paste Color's message
-// shows it, in UTF-8.
+// One line without its line feed, a carriage return before it dropped, decoded: false
+// with the message in `message` where it is too long or not UTF-8.
+bool DecodeLine(std::string_view line, std::u16string& text, std::string& message);
+
+// The text in quotes, shown as Paste Color's message shows it, in UTF-8.
+std::string ShownLine(std::u16string_view text);
+
+// `"text" is not a color Huemint can read`, the text shown as above.
 std::string NotAColorLine(std::u16string_view text);
 
 enum class Converted {

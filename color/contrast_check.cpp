@@ -43,7 +43,29 @@ std::int64_t NearestStep(std::int64_t from, std::int64_t to, const Passes& passe
     return passing;
 }
 
+const SimulatedContrast* SeenWith(const ContrastCheck& check, Vision vision) {
+    for (const SimulatedContrast& seen : check.simulated) {
+        if (seen.vision == vision) {
+            return &seen;
+        }
+    }
+    return nullptr;
+}
+
+std::string Hex(Rgb color) { return FormatHexRgba(Rgba{color}); }
+
 }  // namespace
+
+std::optional<ContrastLevel> FindContrastLevel(std::string_view name) {
+    constexpr std::array<std::string_view, kContrastLevels.size()> kNames = {"aa", "aaa", "aa-large", "aaa-large",
+                                                                            "ui"};
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i] == name) {
+            return kContrastLevels[i];
+        }
+    }
+    return std::nullopt;
+}
 
 double MinimumRatio(ContrastLevel level) {
     switch (level) {
@@ -78,14 +100,15 @@ std::string FormatRatio(double ratio) {
 
 Rgb WithLightness(Rgb color, double lightness) { return AtLightness(Oklch(color), lightness); }
 
-std::optional<Suggestion> NearestPassingText(Rgb text, Rgb background, double minimum) {
-    const Vector lch = Oklch(text);
-    if (ContrastRatio(text, background) >= minimum) {
-        return Suggestion{text, lch[0]};
-    }
-    const auto passes = [&](std::int64_t step) {
-        return ContrastRatio(AtLightness(lch, Lightness(step)), background) >= minimum;
+std::optional<Suggestion> NearestPassingText(Rgba text, Rgb background, double minimum) {
+    const Vector lch = Oklch(text.rgb);
+    const auto reaches = [&](Rgb color) {
+        return ContrastRatio(Over({color, text.alpha}, background), background) >= minimum;
     };
+    if (reaches(text.rgb)) {
+        return Suggestion{text.rgb, lch[0]};
+    }
+    const auto passes = [&](std::int64_t step) { return reaches(AtLightness(lch, Lightness(step))); };
     // Black and white end the two ways; one that does not pass there passes nowhere on it.
     const auto below = static_cast<std::int64_t>(std::floor(lch[0] * kSteps));
     const std::int64_t above = below + 1;
@@ -107,22 +130,52 @@ std::optional<Suggestion> NearestPassingText(Rgb text, Rgb background, double mi
     return Suggestion{AtLightness(lch, Lightness(chosen)), Lightness(chosen)};
 }
 
-ContrastCheck CheckContrast(Rgb text, Rgb background) {
-    ContrastCheck check{text, background, ContrastRatio(text, background), {}, {}, {}};
+ContrastCheck CheckContrast(Rgba text, Rgba background, Rgb under) {
+    const PaintedPair painted = Paint(text, background, under);
+    ContrastCheck check;
+    check.text = painted.text;
+    check.background = painted.background;
+    check.ratio = ContrastRatio(painted.text, painted.background);
+    check.givenText = text;
+    check.givenBackground = background;
+    check.under = under;
     for (std::size_t i = 0; i < kContrastLevels.size(); ++i) {
         check.passes[i] = check.ratio >= MinimumRatio(kContrastLevels[i]);
     }
-    check.nearestAA = NearestPassingText(text, background, MinimumRatio(ContrastLevel::NormalAA));
-    check.nearestAAA = NearestPassingText(text, background, MinimumRatio(ContrastLevel::NormalAAA));
+    check.nearestAA = NearestPassingText(text, painted.background, MinimumRatio(ContrastLevel::NormalAA));
+    check.nearestAAA = NearestPassingText(text, painted.background, MinimumRatio(ContrastLevel::NormalAAA));
+    for (std::size_t i = 0; i < kSimulations.size(); ++i) {
+        SimulatedContrast& seen = check.simulated[i];
+        seen.vision = kSimulations[i];
+        seen.text = Simulate(seen.vision, painted.text);
+        seen.background = Simulate(seen.vision, painted.background);
+        seen.ratio = ContrastRatio(seen.text, seen.background);
+        seen.passesAA = seen.ratio >= MinimumRatio(ContrastLevel::NormalAA);
+    }
     return check;
 }
 
-std::string ContrastResultLine(const ContrastCheck& check) {
+bool Passes(const ContrastCheck& check, ContrastLevel level, Vision vision) {
+    const SimulatedContrast* seen = SeenWith(check, vision);
+    return (seen != nullptr ? seen->ratio : check.ratio) >= MinimumRatio(level);
+}
+
+std::string ContrastResultLine(const ContrastCheck& check, Vision vision) {
     const auto result = [&](ContrastLevel level) {
-        return check.passes[static_cast<std::size_t>(level)] ? std::string("pass") : std::string("fail");
+        return Passes(check, level, vision) ? std::string("pass") : std::string("fail");
     };
-    const auto hex = [](Rgb color) { return FormatHexColor(color.red, color.green, color.blue); };
-    return hex(check.text) + " on " + hex(check.background) + ": " + FormatRatio(check.ratio) +
+    std::string pair = Hex(check.text) + " on " + Hex(check.background);
+    if (!check.givenText.Opaque() || !check.givenBackground.Opaque()) {
+        pair = FormatHexRgba(check.givenText) + " on " + FormatHexRgba(check.givenBackground) +
+               (check.givenBackground.Opaque() ? "" : " over " + Hex(check.under)) + ", painted " + pair;
+    }
+    double ratio = check.ratio;
+    if (const SimulatedContrast* seen = SeenWith(check, vision)) {
+        pair += ", seen with " + std::string(VisionName(vision)) + " as " + Hex(seen->text) + " on " +
+                Hex(seen->background);
+        ratio = seen->ratio;
+    }
+    return pair + ": " + FormatRatio(ratio) +
            " \u2014 AA normal text: " + result(ContrastLevel::NormalAA) +
            "; AAA: " + result(ContrastLevel::NormalAAA) + "; large text AA: " + result(ContrastLevel::LargeAA) +
            ", AAA: " + result(ContrastLevel::LargeAAA) + "; UI: " + result(ContrastLevel::Graphics);

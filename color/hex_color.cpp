@@ -59,4 +59,11 @@ std::string ComponentRangeMessage(Component component) {
            std::string(kNames[static_cast<std::size_t>(component)]) + ".";
 }
 
+std::string FormatHexRgba(Rgba color) {
+    std::array<char, 10> text{};
+    std::snprintf(text.data(), text.size(), color.Opaque() ? "#%02X%02X%02X" : "#%02X%02X%02X%02X", color.rgb.red,
+                  color.rgb.green, color.rgb.blue, color.alpha);
+    return text.data();
+}
+
 }  // namespace huemint::color

@@ -44,6 +44,9 @@ std::string FormatRgbColor(std::uint8_t red, std::uint8_t green, std::uint8_t bl
 // digits each.
 std::string FormatHexColor(double red, double green, double blue);
 
+// "#FF33AB", or "#FF33AB80" where the colour is translucent, as style sheets write it.
+std::string FormatHexRgba(Rgba color);
+
 enum class Component { Red, Green, Blue };
 
 // "You must enter a vlalue between 0 and 255 for RED." and its two twins.

@@ -1,16 +1,20 @@
 // huemint-bench-contrast [--changes N]: time of Check Contrast's full update after a
-// colour changes (the ratio, the five levels and both nearest passing text colours),
+// colour changes (the painting of translucent colours, the ratio, the five levels, both
+// nearest passing text colours and the ratio under each of the four simulated visions),
 // first in the rules alone, in CPU time, which other programs sharing the cores do not
 // lengthen as they do the time on the clock; then in the real window opened with F6 from
 // the real main window, a colour typed into the Text box and Enter, timed from the key
 // press until the events it posted, the repaint among them, are handled. The pairs take
 // the search its longest ways (a saturated text whose lightnesses leave sRGB, a middle
-// grey where no lightness reaches AAA) and, beside them, one passes as it is. Meant for
-// the offscreen platform (QT_QPA_PLATFORM=offscreen). The goal is under 1 ms.
+// grey where no lightness reaches AAA) and, beside them, one passes as it is; translucent
+// pairs follow. Last, the contrast grid of 20 colours, computed. Meant for the offscreen
+// platform (QT_QPA_PLATFORM=offscreen). The goals are under 1 ms an update and under
+// 50 ms a grid.
 
 #include "app/app_info.h"
 #include "bench/support/main_window.h"
 #include "color/contrast_check.h"
+#include "color/contrast_grid.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,18 +48,52 @@ const Pair kPairs[] = {
     {"#000000", {0, 0, 0}},        // AA as it is
 };
 
-// Microseconds of CPU time per update, the median of `runs` runs of 100.
-double RulesMicroseconds(color::Rgb text, int runs) {
+// Translucent pairs: text at 60% on white, white text at 80% on a card at 50% over
+// #808080, and magenta at 60% on a translucent grey over black.
+struct TranslucentPair {
+    const char* name;
+    color::Rgba text;
+    color::Rgba background;
+    color::Rgb under;
+};
+
+const TranslucentPair kTranslucentPairs[] = {
+    {"#77777799 on #FFFFFF", {{119, 119, 119}, 153}, {{255, 255, 255}}, color::kWhite},
+    {"#FFFFFFCC on #33669980 over #808080", {{255, 255, 255}, 204}, {{51, 102, 153}, 128}, {128, 128, 128}},
+    {"#FF00FF99 on #80808080 over #000000", {{255, 0, 255}, 153}, {{128, 128, 128}, 128}, {0, 0, 0}},
+};
+
+// The median of `runs` runs of `repeats` calls of `work`, in microseconds of CPU time
+// per call.
+template <typename Work>
+double CpuMicroseconds(int runs, int repeats, const Work& work) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         const std::clock_t start = std::clock();
-        for (int i = 0; i < 100; ++i) {
-            volatile bool passes = color::CheckContrast(text, kBackground).passes[0];
-            static_cast<void>(passes);
+        for (int i = 0; i < repeats; ++i) {
+            work();
         }
-        times.push_back(1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / 100);
+        times.push_back(1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / repeats);
     }
     return bench::SpreadOf(times).median;
+}
+
+double RulesMicroseconds(color::Rgba text, color::Rgba background, color::Rgb under, int runs) {
+    return CpuMicroseconds(runs, 100, [&] {
+        volatile bool passes = color::CheckContrast(text, background, under).simulated[0].passesAA;
+        static_cast<void>(passes);
+    });
+}
+
+// Twenty colours around the hue circle at three lightnesses, two of them translucent.
+std::vector<color::Rgba> TwentyColors() {
+    std::vector<color::Rgba> colors;
+    for (int i = 0; i < 20; ++i) {
+        const auto step = static_cast<std::uint8_t>(i * 12);
+        colors.push_back({{step, static_cast<std::uint8_t>(255 - step), static_cast<std::uint8_t>((i % 3) * 120)},
+                          static_cast<std::uint8_t>(i % 10 == 0 ? 153 : 255)});
+    }
+    return colors;
 }
 
 double TimedChangeMs(QLineEdit* box, const QString& text) {
@@ -90,8 +128,18 @@ int main(int argc, char* argv[]) {
     const int runs = std::max(1, changes / 10);
     for (const Pair& pair : kPairs) {
         std::printf("Rules, %s on #808080: %.1f us per update (median of %d runs of 100)\n", pair.text,
-                    RulesMicroseconds(pair.rgb, runs), runs);
+                    RulesMicroseconds(color::Rgba{pair.rgb}, color::Rgba{kBackground}, color::kWhite, runs), runs);
     }
+    for (const TranslucentPair& pair : kTranslucentPairs) {
+        std::printf("Rules, %s: %.1f us per update (median of %d runs of 100)\n", pair.name,
+                    RulesMicroseconds(pair.text, pair.background, pair.under, runs), runs);
+    }
+    const std::vector<color::Rgba> twenty = TwentyColors();
+    const double gridMicroseconds = CpuMicroseconds(runs, 10, [&] {
+        volatile std::size_t cells = color::ComputeGrid(twenty, color::Vision::Deuteranopia).cells.size();
+        static_cast<void>(cells);
+    });
+    std::printf("Grid of 20 colours, computed: %.3f ms (median of %d runs of 10)\n", gridMicroseconds / 1000, runs);
 
     bench::MainWindow mainWindow;
     if (!mainWindow.Show("huemint-bench-contrast")) {

@@ -1,5 +1,9 @@
 #include "tests/support/program_run.h"
 
+#include "tests/support/path_from_build.h"
+
+#include <QFile>
+
 namespace huemint::test {
 
 ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience) {
@@ -10,6 +14,24 @@ ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience) {
     }
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardOutput(),
             program.readAllStandardError()};
+}
+
+QString WrittenFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() ? path : QString();
+}
+
+ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArray& input) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    QProcess huemint;
+    huemint.setProcessEnvironment(environment);
+    huemint.start(PathFromBuild("HUEMINT_PROGRAM"), arguments);
+    huemint.write(input);
+    huemint.closeWriteChannel();
+    return Finish(huemint, std::chrono::seconds(20));
 }
 
 }  // namespace huemint::test

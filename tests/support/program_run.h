@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QStringList>
 
 #include <chrono>
 
@@ -13,6 +14,14 @@ struct ProgramRun {
     QByteArray out;
     QByteArray err;
 };
+
+// The real program (HUEMINT_PROGRAM) with no display at all, given `arguments` and
+// `input` on its standard input, run to its end.
+ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArray& input = {});
+
+// A file for a program to read, written whole at `path`; its path, or an empty one where
+// it could not be written.
+QString WrittenFile(const QString& path, const QByteArray& bytes);
 
 // Waits for `program` to end; kills it where it does not end within `patience`.
 ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience = std::chrono::seconds(10));

@@ -1,6 +1,7 @@
 #include "ui/history/frm_history.h"
 
 #include "color/color_forms.h"
+#include "ui/contrast/frm_contrast_grid.h"
 #include "ui/classic/dialog_buttons.h"
 #include "ui/classic/system_colors.h"
 #include "ui/history/color_memory.h"
@@ -97,6 +98,7 @@ void frmHistory::CreateControls() {
         ->setObjectName("mnuExportPinned");
     cmdExport->setMenu(mnuExport);
     cmdImport = MakeButton(this, buttons, "cmdImport", QStringLiteral("&Import..."));
+    cmdContrastGrid = MakeButton(this, buttons, "cmdContrastGrid", QStringLiteral("Contrast &Grid..."));
     buttons->addStretch();
     cmdClose = MakeButton(this, buttons, "cmdClose", QStringLiteral("Close"));
     new classic::DialogButtons(this, nullptr, cmdClose);  // Esc closes
@@ -106,6 +108,7 @@ void frmHistory::CreateControls() {
     connect(cmdRemove, &QPushButton::clicked, this, &frmHistory::cmdRemove_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmHistory::cmdClear_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmHistory::cmdImport_Click);
+    connect(cmdContrastGrid, &QPushButton::clicked, this, &frmHistory::cmdContrastGrid_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(mnuCopyAs, &QMenu::aboutToShow, this, &frmHistory::FillCopyAs);
     connect(lstColors, &QListWidget::itemDoubleClicked, this, &frmHistory::cmdUse_Click);
@@ -230,5 +233,18 @@ void frmHistory::mnuCopyAs_Click(const QString& text) {
 
 void frmHistory::mnuExportAll_Click() { Export(false); }
 void frmHistory::mnuExportPinned_Click() { Export(true); }
+
+void frmHistory::cmdContrastGrid_Click() {
+    std::vector<color::Rgba> pinned;
+    std::vector<color::Rgba> first;
+    for (const color::HistoryEntry& entry : memory_.History().PinnedFirst()) {
+        (entry.pinned ? pinned : first).push_back(color::Rgba{entry.color});
+    }
+    std::vector<color::Rgba>& colors = pinned.empty() ? first : pinned;
+    colors.resize(std::min(colors.size(), color::kGridColorLimit));
+    auto* grid = new frmContrastGrid(services_, colors);
+    grid->setAttribute(Qt::WA_DeleteOnClose);
+    grid->show();
+}
 
 }  // namespace huemint::ui

@@ -2,7 +2,8 @@
 // The History window: every colour remembered, pinned ones first, each as a swatch with
 // its #RRGGBB. A colour is used as a pick is, copied in a Copy As form, pinned or
 // unpinned, or removed; the colours not pinned are cleared after a confirmation; the
-// history is exported to a file and imported from one. Everything works from the
+// history is exported to a file and imported from one; the pinned colours open in the
+// Contrast Grid. Everything works from the
 // keyboard: in the list Enter uses, P pins or unpins and Delete removes, and each button
 // has an access key. One window at most, non-modal, without an owner.
 
@@ -39,6 +40,8 @@ public:
     void mnuExportAll_Click();
     void mnuExportPinned_Click();
     void cmdImport_Click();
+    // The contrast grid of the pinned colours; with none pinned, of the first that it takes.
+    void cmdContrastGrid_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +66,7 @@ private:
     QPushButton* cmdClear = nullptr;
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdImport = nullptr;
+    QPushButton* cmdContrastGrid = nullptr;
     QPushButton* cmdClose = nullptr;
     QMenu* mnuCopyAs = nullptr;
     QMenu* mnuExport = nullptr;
