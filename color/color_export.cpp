@@ -1,7 +1,7 @@
 #include "color/color_export.h"
 
-#include "color/css_color.h"
 #include "color/css_color_parser.h"
+#include "color/palette_export.h"
 #include "color/palette_file.h"
 
 #include <algorithm>
@@ -90,14 +90,11 @@ std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm fo
     if (form == ExportForm::GimpPalette) {
         return WritePalette(entries);
     }
-    const bool css = form == ExportForm::CssCustomProperties;
-    std::string text = css ? ":root {\n" : "";
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Rgb c = entries[i].color;
-        text += css ? "  --color-" + std::to_string(i + 1) + ": " + FormatLowerHexColor(c) + ";\n"
-                    : FormatHexColor(c.red, c.green, c.blue) + "\n";
+    NamedColors list{"history", {}};
+    for (const HistoryEntry& entry : entries) {
+        list.colors.push_back({{}, {entry.color, 255}});  // unnamed: "--color-1" and on
     }
-    return css ? text + "}\n" : text;
+    return ExportList(list, form == ExportForm::CssCustomProperties ? ListForm::Css : ListForm::PlainText);
 }
 
 ImportResult ImportColors(std::string_view bytes) {

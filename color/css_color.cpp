@@ -78,6 +78,11 @@ Oklab ToOklab(Rgb rgb) {
     return {lab[0], lab[1], lab[2]};
 }
 
+std::array<double, 3> ToOklch(Rgb rgb) {
+    const Oklab lab = ToOklab(rgb);
+    return CartesianToPolar({lab.lightness, lab.a, lab.b});
+}
+
 RoundedOklch ToRoundedOklch(Rgb rgb) {
     const Oklab lab = ToOklab(rgb);
     RoundedOklch lch{RoundedUnits(lab.lightness, 10000.0), RoundedUnits(std::hypot(lab.a, lab.b), 1000.0), 0};

@@ -35,6 +35,8 @@ struct Oklab {
     double b = 0;
 };
 Oklab ToOklab(Rgb rgb);
+// The same as OKLCh: lightness 0..1, chroma, hue in degrees 0..360.
+std::array<double, 3> ToOklch(Rgb rgb);
 
 // In the units of the text: hundredths of a percent, thousandths, tenths of a degree
 // (0..3599).
