@@ -111,12 +111,19 @@ std::string TerminalLines(std::u16string_view text) {
 
 }  // namespace
 
-int ConvertText(std::u16string_view text, const color::ColorForm& form, const std::string& program) {
+std::optional<color::Rgb> ReadColorArgument(std::u16string_view text, const std::string& program) {
     const std::optional<color::Rgb> rgb = color::ReadCssColor(text);
     if (!rgb) {
         const std::string message =
             program + ": " + color::NotAColorLine(text) + "\n" + TerminalLines(color::ReadableForms) + "\n";
         std::fputs(message.c_str(), stderr);
+    }
+    return rgb;
+}
+
+int ConvertText(std::u16string_view text, const color::ColorForm& form, const std::string& program) {
+    const std::optional<color::Rgb> rgb = ReadColorArgument(text, program);
+    if (!rgb) {
         return kNotAColor;
     }
     std::puts(form.format(*rgb).c_str());

@@ -1,7 +1,6 @@
 // `huemint --convert` from outside: the real program, started with no display at all,
 // converts what it is given and answers in its output, its messages and its status.
 
-#include "tests/support/path_from_build.h"
 #include "tests/support/program_run.h"
 
 #include <QProcess>
@@ -12,16 +11,7 @@ using huemint::test::ProgramRun;
 namespace {
 
 ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    QProcess huemint;
-    huemint.setProcessEnvironment(environment);
-    huemint.start(huemint::test::PathFromBuild("HUEMINT_PROGRAM"), arguments);
-    huemint.write(input);
-    huemint.closeWriteChannel();
-    return huemint::test::Finish(huemint, std::chrono::seconds(20));
+    return huemint::test::RunWithoutDisplay(arguments, input);
 }
 
 const QByteArray kForms = "hex, rgb, css-hex, css-rgb, css-rgb-legacy, hsl, oklch";
@@ -188,7 +178,7 @@ private slots:
             << QStringList{"--pick", "--format", "cmyk"}
             << QByteArray("huemint: unknown form 'cmyk'; the forms are " + kForms + "\n");
         QTest::newRow("--format alone") << QStringList{"--format", "hsl"}
-                                        << QByteArray("huemint: --format goes with --pick or --convert\n\nUsage: ");
+                                        << QByteArray("huemint: --format goes with --pick, --convert, --scale or --harmony\n\nUsage: ");
         QTest::newRow("--convert without text")
             << QStringList{"--convert"} << QByteArray("huemint: Missing value after '--convert'.\n\nUsage: ");
         QTest::newRow("--format without form") << QStringList{"--convert", "red", "--format"}

@@ -1,5 +1,7 @@
 #include "tests/support/program_run.h"
 
+#include "tests/support/path_from_build.h"
+
 namespace huemint::test {
 
 ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience) {
@@ -10,6 +12,19 @@ ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience) {
     }
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardOutput(),
             program.readAllStandardError()};
+}
+
+ProgramRun RunWithoutDisplay(const QStringList& arguments, const QByteArray& input) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    QProcess huemint;
+    huemint.setProcessEnvironment(environment);
+    huemint.start(PathFromBuild("HUEMINT_PROGRAM"), arguments);
+    huemint.write(input);
+    huemint.closeWriteChannel();
+    return Finish(huemint, std::chrono::seconds(20));
 }
 
 }  // namespace huemint::test

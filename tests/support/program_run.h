@@ -17,4 +17,8 @@ struct ProgramRun {
 // Waits for `program` to end; kills it where it does not end within `patience`.
 ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience = std::chrono::seconds(10));
 
+// The build's huemint with no display at all (no DISPLAY, WAYLAND_DISPLAY nor
+// QT_QPA_PLATFORM), `input` on its standard input.
+ProgramRun RunWithoutDisplay(const QStringList& arguments, const QByteArray& input = {});
+
 }  // namespace huemint::test
