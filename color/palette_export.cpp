@@ -174,8 +174,12 @@ bool TakesColorForm(ListForm form) {
     return form == ListForm::Css || form == ListForm::Scss || form == ListForm::Tailwind;
 }
 
-const ColorForm& DefaultColorForm(ListForm form) {
-    return *FindColorForm(form == ListForm::Tailwind ? "oklch" : form == ListForm::PlainText ? "hex" : "css-hex");
+std::string FormatExactOklch(Rgb rgb) {
+    const std::array<double, 3> lch = ToOklch(rgb);
+    const bool grey = lch[1] < 0.0000005;  // shown as 0: no hue
+    char text[64];
+    std::snprintf(text, sizeof text, "oklch(%.4f%% %.6f %.3f)", lch[0] * 100, grey ? 0.0 : lch[1], grey ? 0.0 : lch[2]);
+    return text;
 }
 
 std::vector<std::string> IdentifierNames(const NamedColors& list) {
@@ -197,7 +201,11 @@ std::string ExportList(const NamedColors& list, ListForm form, const ColorForm* 
     if (form == ListForm::Gimp) {
         return Gimp(list);
     }
-    const ColorForm& written = colorForm != nullptr && TakesColorForm(form) ? *colorForm : DefaultColorForm(form);
+    static const ColorForm kExactOklch{"oklch", FormatExactOklch};
+    const ColorForm& written = colorForm != nullptr && TakesColorForm(form) ? *colorForm
+                               : form == ListForm::Tailwind                 ? kExactOklch
+                               : form == ListForm::PlainText                ? *FindColorForm("hex")
+                                                                            : *FindColorForm("css-hex");
     const std::vector<std::string> names = IdentifierNames(list);
     std::string text = form == ListForm::Css ? ":root {\n" : form == ListForm::Tailwind ? "@theme {\n" : "";
     for (std::size_t i = 0; i < list.colors.size(); ++i) {

@@ -37,6 +37,7 @@ qt_build=$!
 set +m
 trap 'kill -- "-$qt_build" 2>/dev/null || true' EXIT
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+ensure_consumer_packages
 step "documents' links"
 python3 "$HUEMINT_ROOT/tests/scripts/doc_links.py" "$HUEMINT_ROOT"
 

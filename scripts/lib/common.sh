@@ -30,6 +30,13 @@ ensure_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# ensure_consumer_packages: npm where it is missing, then the consumers tests' packages
+# exactly as tests/consumers/package-lock.json pins them.
+ensure_consumer_packages() {
+    command -v npm >/dev/null || ensure_packages "${CONSUMER_PACKAGES[@]}"
+    (cd "$HUEMINT_ROOT/tests/consumers" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
 # wait_for_apt COMMAND...: runs an apt-get command line and, while another package manager
 # holds one of apt's locks (unattended upgrades do on a new machine), runs it again every
 # few seconds, for up to HUEMINT_APT_LOCK_TIMEOUT seconds (600), saying what it waits for.

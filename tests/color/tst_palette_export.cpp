@@ -1,12 +1,16 @@
 // A small palette written in each export form: names made safe where they must be, twins
 // kept apart, a colour that is not opaque kept so, and the JSON read back by Qt's reader.
 
+#include "color/css_color_parser.h"
 #include "color/palette_export.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <cmath>
+#include <cstdio>
 
 using namespace huemint::color;
 
@@ -20,6 +24,29 @@ const NamedColors kPalette = {"brand",
                                {"", {{0, 0, 0}, 255}},
                                {"50% grey", {{128, 128, 128}, 128}},
                                {"brand_500", {{1, 2, 3}, 255}}}};
+
+// oklch() read as a reader that clips does it, with Ottosson's published matrices.
+Rgb ClippedFromOklch(const std::string& text) {
+    double l = 0, c = 0, h = 0;
+    if (std::sscanf(text.c_str(), "oklch(%lf%% %lf %lf)", &l, &c, &h) != 3) {
+        return {};
+    }
+    const double radians = h * std::acos(-1.0) / 180;
+    const double L = l / 100, a = c * std::cos(radians), b = c * std::sin(radians);
+    const double lms[3] = {std::pow(L + 0.3963377774 * a + 0.2158037573 * b, 3),
+                           std::pow(L - 0.1055613458 * a - 0.0638541728 * b, 3),
+                           std::pow(L - 0.0894841775 * a - 1.2914855480 * b, 3)};
+    const double linear[3] = {4.0767416621 * lms[0] - 3.3077115913 * lms[1] + 0.2309699292 * lms[2],
+                              -1.2684380046 * lms[0] + 2.6097574011 * lms[1] - 0.3413193965 * lms[2],
+                              -0.0041960863 * lms[0] - 0.7034186147 * lms[1] + 1.7076147010 * lms[2]};
+    std::uint8_t bytes[3];
+    for (int i = 0; i < 3; ++i) {
+        const double x = std::clamp(linear[i], 0.0, 1.0);
+        const double encoded = x <= 0.0031308 ? 12.92 * x : 1.055 * std::pow(x, 1 / 2.4) - 0.055;
+        bytes[i] = static_cast<std::uint8_t>(std::lround(encoded * 255));
+    }
+    return {bytes[0], bytes[1], bytes[2]};
+}
 
 }  // namespace
 
@@ -42,9 +69,10 @@ private slots:
             "$brand-500: #ec4899;\n$Link-hover: #0d6efd;\n$color-3: #000000;\n$color-50-grey: #80808080;\n"
             "$brand_500-2: #010203;\n");
         QTest::newRow("tailwind") << QStringLiteral("tailwind") << QString() << QByteArray(
-            "@theme {\n  --color-brand-500: oklch(65.59% 0.212 354.3);\n"
-            "  --color-Link-hover: oklch(57.82% 0.228 260.0);\n  --color-color-3: oklch(0.00% 0.000 0.0);\n"
-            "  --color-color-50-grey: #80808080;\n  --color-brand_500-2: oklch(8.23% 0.008 240.8);\n}\n");
+            "@theme {\n  --color-brand-500: oklch(65.5920% 0.211773 354.308);\n"
+            "  --color-Link-hover: oklch(57.8201% 0.228209 260.025);\n"
+            "  --color-color-3: oklch(0.0000% 0.000000 0.000);\n  --color-color-50-grey: #80808080;\n"
+            "  --color-brand_500-2: oklch(8.2309% 0.008035 240.751);\n}\n");
         QTest::newRow("gpl") << QStringLiteral("gpl") << QString() << QByteArray(
             "GIMP Palette\nName: brand\nColumns: 11\n236  72 153\tbrand-500\n 13 110 253\tLink \"hover\"\n"
             "  0   0   0\t\n128 128 128\t50% grey\n  1   2   3\tbrand_500\n");
@@ -90,6 +118,24 @@ private slots:
             QCOMPARE(value.contains("alpha"), !color.Opaque());
             if (!color.Opaque()) {
                 QCOMPARE(value.value("alpha").toDouble() * 255, double(color.alpha));
+            }
+        }
+    }
+
+    // Tailwind's oklch() reads back as the same bytes whether the reader clips (as
+    // browsers and most libraries do) or maps into sRGB (as Huemint does): over every
+    // 31st colour, and the corners of sRGB, where a rounding leaves it soonest.
+    void exactOklchReadsBack() {
+        std::vector<Rgb> colors = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {0, 255, 255}, {255, 0, 255},
+                                   {255, 255, 0}, {0, 0, 0}, {255, 255, 255}, {0, 0x66, 0x28}};
+        for (std::uint32_t v = 0; v < (1u << 24); v += 31) {
+            colors.push_back({std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)});
+        }
+        for (const Rgb color : colors) {
+            const std::string text = FormatExactOklch(color);
+            const std::optional<Rgb> mapped = ReadCssColor(std::u16string(text.begin(), text.end()));
+            if (!mapped || *mapped != color || ClippedFromOklch(text) != color) {
+                QFAIL(text.c_str());
             }
         }
     }
