@@ -6,12 +6,10 @@
 // microseconds of CPU time per scale, which other programs sharing the cores do not
 // lengthen as they do the time on the clock. The goal is under 1 ms. Plain C++.
 
+#include "bench/support/cpu_runs.h"
 #include "color/tonal_scale.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -38,13 +36,11 @@ const Case kCases[] = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    int runs = kDefaultRuns;
-    if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) {
-        runs = std::max(1, std::atoi(argv[2]));
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: huemint-bench-scale [--runs N]\n");
+    const std::optional<int> given = huemint::bench::RunsArgument(argc, argv, kDefaultRuns, "huemint-bench-scale");
+    if (!given) {
         return 2;
     }
+    const int runs = *given;
     for (const Case& c : kCases) {
         std::vector<double> microseconds;
         double checksum = 0;  // keeps the scales from being optimised away
@@ -57,9 +53,8 @@ int main(int argc, char* argv[]) {
             }
             microseconds.push_back(1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kScalesPerRun);
         }
-        std::nth_element(microseconds.begin(), microseconds.begin() + runs / 2, microseconds.end());
         std::printf("%-18s %7.2f us per scale with its 22 ratios (median of %d runs of %d; %d)\n", c.name,
-                    microseconds[static_cast<std::size_t>(runs / 2)], runs, kScalesPerRun,
+                    huemint::bench::Median(microseconds), runs, kScalesPerRun,
                     static_cast<int>(checksum) % 10);
     }
     return 0;

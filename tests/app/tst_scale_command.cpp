@@ -13,6 +13,7 @@ class TestScaleCommand : public QObject {
     Q_OBJECT
 
 private slots:
+    // The scale, the harmonies, and each export as the writers the palettes share write it.
     void printsTheScale_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("out");
@@ -31,21 +32,7 @@ private slots:
         QTest::newRow("tetradic, in rgb") << QStringList{"--harmony", "tetradic", "#3a8f85", "--format", "rgb"}
                                           << QByteArray("RGB(58,143,133)\nRGB(112,123,177)\nRGB(169,106,120)\n"
                                                         "RGB(143,126,66)\n");
-    }
-    void printsTheScale() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QByteArray, out);
-        const ProgramRun run = RunWithoutDisplay(arguments);
-        QCOMPARE(run.err, QByteArray());
-        QCOMPARE(run.out, out);
-        QCOMPARE(run.exitCode, 0);
-    }
-
-    // Each export, as the writers the palettes share write it.
-    void exportsTheScale_data() {
         using namespace huemint::color;
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QByteArray>("out");
         const auto scale = [](const char* name) { return ScaleColors(name, TonalScale({0xEC, 0x48, 0x99})); };
         for (const ListFormName& form : ListForms()) {
             const QString as = QString::fromLatin1(form.name.data(), qsizetype(form.name.size()));
@@ -58,7 +45,7 @@ private slots:
                                              << QByteArray::fromStdString(
                                                     ExportList(scale("pink"), ListForm::Css, FindColorForm("oklch")));
     }
-    void exportsTheScale() {
+    void printsTheScale() {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, out);
         const ProgramRun run = RunWithoutDisplay(arguments);
