@@ -3,6 +3,7 @@
 // their runs' times. Header only, so that they link nothing of Qt.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
