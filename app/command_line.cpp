@@ -4,6 +4,7 @@
 #include "app/contrast_command.h"
 #include "app/convert_command.h"
 #include "app/pick_command.h"
+#include "app/scale_command.h"
 #include "color/contrast_lines.h"
 #include "color/css_color_parser.h"
 #include "platform/display_check.h"
@@ -20,10 +21,11 @@ namespace {
 
 constexpr int kNoDisplay = 1;
 
-// What QGuiApplication and QApplication read from the command line themselves.
+// What QGuiApplication and QApplication read from the command line themselves; their
+// -name is ScaleOptions' --name, which is left to them where no --scale is given.
 constexpr const char* kQtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "session",  "display",            "geometry",      "name",   "style",           "stylesheet",  "qmljsdebugger"};
+    "session",  "display",            "geometry",      "style",  "stylesheet",      "qmljsdebugger"};
 constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QCommandLineOption QtOption(const char* name, bool takesValue) {
@@ -37,19 +39,56 @@ QCommandLineOption QtOption(const char* name, bool takesValue) {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+// --scale and --harmony, and what goes with them.
+struct ScaleOptions {
+    QCommandLineOption scale{QStringLiteral("scale"),
+                             QStringLiteral("Prints the tonal scale of <color>, 50 to 950, a step a line, and exits."),
+                             QStringLiteral("color")};
+    QCommandLineOption harmony{
+        QStringLiteral("harmony"),
+        QStringLiteral("Prints a color and its harmonies of <kind> (complementary, analogous, triadic, split, "
+                       "tetradic), one a line, and exits: --harmony <kind> <color>."),
+        QStringLiteral("kind")};
+    // --contrast-grid's too.
+    QCommandLineOption as{QStringLiteral("as"),
+                          QStringLiteral("Prints the --scale as a whole file: %1; the --contrast-grid as "
+                                         "markdown (by default), csv or html.")
+                              .arg(QString::fromStdString(color::ListFormNames())),
+                          QStringLiteral("export")};
+    QCommandLineOption name{QStringLiteral("name"),
+                            QStringLiteral("The name of the --scale's colors in --as (brand by default)."),
+                            QStringLiteral("name")};
+};
+
 // What is wrong with the program's own options, or nothing.
 QString OptionsError(const QCommandLineParser& parser, const QCommandLineOption& pick, const QCommandLineOption& convert,
-                     const QCommandLineOption& format) {
-    for (const QCommandLineOption* option : {&convert, &format}) {
+                     const QCommandLineOption& format, const ScaleOptions& scale) {
+    for (const QCommandLineOption* option : {&convert, &format, &scale.scale, &scale.harmony, &scale.as, &scale.name}) {
         if (parser.values(*option).size() > 1) {
             return QStringLiteral("--%1 is given more than once").arg(option->names().constLast());
         }
     }
-    if (parser.isSet(pick) && parser.isSet(convert)) {
-        return QStringLiteral("--pick and --convert do not go together");
+    const QCommandLineOption* given = nullptr;
+    for (const QCommandLineOption* option : {&pick, &convert, &scale.scale, &scale.harmony}) {
+        if (parser.isSet(*option)) {
+            if (given != nullptr) {
+                return QStringLiteral("--%1 and --%2 do not go together")
+                    .arg(given->names().constLast(), option->names().constLast());
+            }
+            given = option;
+        }
     }
-    if (parser.isSet(format) && !parser.isSet(pick) && !parser.isSet(convert)) {
-        return QStringLiteral("--format goes with --pick or --convert");
+    if (parser.isSet(format) && given == nullptr) {
+        return QStringLiteral("--format goes with --pick, --convert, --scale or --harmony");
+    }
+    if (parser.isSet(scale.harmony) && parser.positionalArguments().size() != 1) {
+        return QStringLiteral("--harmony takes a kind and one color: --harmony <kind> <color>");
+    }
+    if (parser.isSet(scale.as) && !parser.isSet(scale.scale) && !parser.isSet(QStringLiteral("contrast-grid"))) {
+        return QStringLiteral("--as goes with --scale or --contrast-grid");
+    }
+    if (parser.isSet(scale.name) && parser.isSet(scale.scale) && !parser.isSet(scale.as)) {
+        return QStringLiteral("--name goes with --as");
     }
     return {};
 }
@@ -77,12 +116,8 @@ struct ContrastCommand {
                             QStringLiteral("Prints the contrast grid of every color of a palette file (a GIMP "
                                            "palette or any text of CSS colors) and exits."),
                             QStringLiteral("file")};
-    QCommandLineOption as{QStringLiteral("as"),
-                          QStringLiteral("The form --contrast-grid writes: markdown (by default), csv or html."),
-                          QStringLiteral("form")};
-
     void AddTo(QCommandLineParser& parser) const {
-        for (const QCommandLineOption* option : {&contrast, &under, &level, &simulate, &grid, &as}) {
+        for (const QCommandLineOption* option : {&contrast, &under, &level, &simulate, &grid}) {
             parser.addOption(*option);
         }
     }
@@ -90,7 +125,7 @@ struct ContrastCommand {
     // What is wrong with these options, or nothing; `others` are the options that go
     // with neither command.
     QString Error(const QCommandLineParser& parser, std::initializer_list<const QCommandLineOption*> others) const {
-        for (const QCommandLineOption* option : {&contrast, &under, &level, &simulate, &grid, &as}) {
+        for (const QCommandLineOption* option : {&contrast, &under, &level, &simulate, &grid}) {
             if (parser.values(*option).size() > 1) {
                 return QStringLiteral("--%1 is given more than once").arg(option->names().constLast());
             }
@@ -117,9 +152,6 @@ struct ContrastCommand {
                 return QStringLiteral("--%1 goes with --contrast").arg(option->names().constLast());
             }
         }
-        if (parser.isSet(as) && !parser.isSet(grid)) {
-            return QStringLiteral("--as goes with --contrast-grid");
-        }
         const qsizetype backgrounds = pair && parser.value(contrast) != u'-' ? 1 : 0;
         if (pair && parser.positionalArguments().size() != backgrounds) {
             return backgrounds == 1 ? QStringLiteral("--contrast takes the text's color and the background's")
@@ -128,8 +160,10 @@ struct ContrastCommand {
         return {};
     }
 
-    // The command's status, or nothing where neither is asked for.
-    std::optional<int> Run(const QCommandLineParser& parser, const QString& program) const {
+    // The command's status, or nothing where neither is asked for; `as` is the form of
+    // the grid.
+    std::optional<int> Run(const QCommandLineParser& parser, const QCommandLineOption& as,
+                           const QString& program) const {
         if (!parser.isSet(contrast) && !parser.isSet(grid)) {
             return std::nullopt;
         }
@@ -179,6 +213,49 @@ struct ContrastCommand {
     }
 };
 
+// --scale and --harmony, once the options are known to be right; the exit status.
+int RunScale(const QCommandLineParser& parser, const ScaleOptions& options, const color::ColorForm* form,
+             const QCommandLineOption& format, const QString& program) {
+    const auto usage = [&](const QString& error) {
+        Print(stderr, program + QStringLiteral(": ") + error + QStringLiteral("\n"));
+        return kUsageError;
+    };
+    const color::Harmony* harmony = nullptr;
+    if (parser.isSet(options.harmony)) {
+        harmony = color::FindHarmony(parser.value(options.harmony).toStdString());
+        if (harmony == nullptr) {
+            return usage(QStringLiteral("unknown harmony '%1'; the harmonies are complementary, analogous, triadic, "
+                                        "split, tetradic")
+                             .arg(parser.value(options.harmony)));
+        }
+    }
+    const color::ListForm* listForm = nullptr;
+    if (parser.isSet(options.as)) {
+        listForm = color::FindListForm(parser.value(options.as).toStdString());
+        if (listForm == nullptr) {
+            return usage(QStringLiteral("unknown export '%1'; the exports are %2")
+                             .arg(parser.value(options.as), QString::fromStdString(color::ListFormNames())));
+        }
+        if (parser.isSet(format) && !color::TakesColorForm(*listForm)) {
+            return usage(QStringLiteral("--format does not go with --as %1").arg(parser.value(options.as)));
+        }
+    }
+    const QString text = harmony != nullptr ? parser.positionalArguments().constFirst() : parser.value(options.scale);
+    const std::optional<color::Rgb> rgb = ReadColorArgument(text.toStdU16String(), program.toStdString());
+    if (!rgb) {
+        return kNotAColor;
+    }
+    if (harmony != nullptr) {
+        PrintHarmony(*rgb, *harmony, *form);
+    } else if (listForm != nullptr) {
+        const QString name = parser.isSet(options.name) ? parser.value(options.name) : QStringLiteral("brand");
+        PrintScaleExport(*rgb, *listForm, parser.isSet(format) ? form : nullptr, name.toStdString());
+    } else {
+        PrintScale(*rgb, *form);
+    }
+    return 0;
+}
+
 }  // namespace
 
 QString ProgramName(int argc, char* argv[]) {
@@ -205,7 +282,7 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
                                      QStringLiteral("text"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("The form --pick and --convert write (hex by default): %1.")
+        QStringLiteral("The form --pick, --convert, --scale and --harmony write (hex by default): %1.")
             .arg(QString::fromStdString(color::ColorFormNames())),
         QStringLiteral("form"));
     parser.addOption(help);
@@ -215,6 +292,11 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
     parser.addOption(format);
     const ContrastCommand contrast;
     contrast.AddTo(parser);
+    const ScaleOptions scaleOptions;
+    for (const QCommandLineOption* option :
+         {&scaleOptions.scale, &scaleOptions.harmony, &scaleOptions.as, &scaleOptions.name}) {
+        parser.addOption(*option);
+    }
     for (const char* name : kQtOptionsWithValue) {
         parser.addOption(QtOption(name, true));
     }
@@ -228,13 +310,12 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
     }
     const QString program = ProgramName(argc, argv);
     const bool parsed = parser.parse(arguments);
-    QString optionsError = parsed ? OptionsError(parser, pick, convert, format) : QString();
+    QString optionsError = parsed ? OptionsError(parser, pick, convert, format, scaleOptions) : QString();
     if (optionsError.isEmpty() && parsed) {
-        optionsError = contrast.Error(parser, {&pick, &convert, &format});
+        optionsError = contrast.Error(parser, {&pick, &convert, &format, &scaleOptions.scale, &scaleOptions.harmony});
     }
-    const bool takesBackground = parsed && parser.isSet(contrast.contrast);
-    const bool valid =
-        parsed && (takesBackground || parser.positionalArguments().isEmpty()) && optionsError.isEmpty();
+    const bool takesArgument = parsed && (parser.isSet(contrast.contrast) || parser.isSet(scaleOptions.harmony));
+    const bool valid = parsed && (takesArgument || parser.positionalArguments().isEmpty()) && optionsError.isEmpty();
     if (!valid || parser.isSet(help) || parser.isSet(version)) {
         // The usage names the program from the core application object, which needs no
         // display.
@@ -254,7 +335,7 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
         parser.showVersion();  // "Huemint 1.0.0", from the metadata
     }
 
-    if (const std::optional<int> status = contrast.Run(parser, program)) {
+    if (const std::optional<int> status = contrast.Run(parser, scaleOptions.as, program)) {
         return *status;
     }
     const std::string formName = parser.isSet(format) ? parser.value(format).toStdString() : "hex";
@@ -268,6 +349,9 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
         // A colour picked from the screen has a name about once in a hundred thousand.
         Print(stderr, program + QStringLiteral(": --pick cannot write the form name: most colors have none\n"));
         return kUsageError;
+    }
+    if (parser.isSet(scaleOptions.scale) || parser.isSet(scaleOptions.harmony)) {
+        return RunScale(parser, scaleOptions, form, format, program);
     }
     if (parser.isSet(convert)) {
         const QString text = parser.value(convert);

@@ -117,6 +117,15 @@ void PrintNotAColor(std::u16string_view text, const std::string& program) {
     std::fputs(message.c_str(), stderr);
 }
 
+std::optional<color::Rgb> ReadColorArgument(std::u16string_view text, const std::string& program) {
+    const std::optional<color::Rgba> rgba = color::ReadCssColor(text);
+    if (!rgba) {
+        PrintNotAColor(text, program);
+        return std::nullopt;
+    }
+    return rgba->rgb;
+}
+
 int ConvertText(std::u16string_view text, const color::ColorForm& form, const std::string& program) {
     std::string out;
     bool alphaDropped = false;

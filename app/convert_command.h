@@ -5,6 +5,7 @@
 #include "color/color_forms.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace huemint::app {
 
 inline constexpr int kSomeLinesFailed = 1;
 inline constexpr int kNotAColor = 2;  // as a usage error: the one argument was wrong
+
+// `text` read as one CSS colour, as --convert reads it; where it is none, the message on
+// standard error (the status is then kNotAColor). `program` names the messages.
+std::optional<color::Rgb> ReadColorArgument(std::u16string_view text, const std::string& program);
 
 // One colour, `text`, printed in `form`; its status. `program` names the messages.
 int ConvertText(std::u16string_view text, const color::ColorForm& form, const std::string& program);

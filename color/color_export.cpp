@@ -1,7 +1,7 @@
 #include "color/color_export.h"
 
-#include "color/css_color.h"
 #include "color/css_color_parser.h"
+#include "color/palette_export.h"
 #include "color/palette_file.h"
 
 #include <algorithm>
@@ -93,14 +93,18 @@ std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm fo
     if (form == ExportForm::GimpPalette) {
         return WritePalette(entries);
     }
-    const bool css = form == ExportForm::CssCustomProperties;
-    std::string text = css ? ":root {\n" : "";
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Rgb c = entries[i].color;
-        text += css ? "  --color-" + std::to_string(i + 1) + ": " + FormatLowerHexColor(Rgba{c}) + ";\n"
-                    : lineForm.format(Rgba{c}) + "\n";
+    if (form == ExportForm::CssCustomProperties) {
+        NamedColors list{"history", {}};
+        for (const HistoryEntry& entry : entries) {
+            list.colors.push_back({{}, {entry.color, 255}});  // unnamed: "--color-1" and on
+        }
+        return ExportList(list, ListForm::Css);
     }
-    return css ? text + "}\n" : text;
+    std::string text;
+    for (const HistoryEntry& entry : entries) {
+        text += lineForm.format(Rgba{entry.color}) + "\n";
+    }
+    return text;
 }
 
 ImportResult ImportColors(std::string_view bytes) {

@@ -15,11 +15,6 @@ namespace {
 
 constexpr std::int64_t kSteps = 1'000'000;  // the lightnesses tried: millionths
 
-Vector Oklch(Rgb color) {
-    const Oklab lab = ToOklab(color);
-    return CartesianToPolar({lab.lightness, lab.a, lab.b});
-}
-
 Rgb AtLightness(const Vector& lch, double lightness) {
     return MapToRgb(PolarToCartesian({lightness, lch[1], lch[2]}));
 }
@@ -98,10 +93,10 @@ std::string FormatRatio(double ratio) {
     return text.data();
 }
 
-Rgb WithLightness(Rgb color, double lightness) { return AtLightness(Oklch(color), lightness); }
+Rgb WithLightness(Rgb color, double lightness) { return AtLightness(ToOklch(color), lightness); }
 
 std::optional<Suggestion> NearestPassingText(Rgba text, Rgb background, double minimum) {
-    const Vector lch = Oklch(text.rgb);
+    const Vector lch = ToOklch(text.rgb);
     const auto reaches = [&](Rgb color) {
         return ContrastRatio(Over({color, text.alpha}, background), background) >= minimum;
     };

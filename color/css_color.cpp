@@ -158,9 +158,13 @@ Vector ToHsl(Rgb rgb) {
     return {60.0 * sixths / delta, 100.0 * delta / std::min(sum, 510 - sum), 100.0 * sum / 510};
 }
 
-Vector ToOklch(Rgb rgb) {
+std::array<double, 3> ToOklch(Rgb rgb) {
     const Oklab lab = ToOklab(rgb);
-    const Vector lch = CartesianToPolar({lab.lightness, lab.a, lab.b});
+    return CartesianToPolar({lab.lightness, lab.a, lab.b});
+}
+
+Vector ToOklchPercent(Rgb rgb) {
+    const Vector lch = ToOklch(rgb);
     return {100 * lch[0], lch[1], lch[2]};
 }
 
@@ -219,7 +223,7 @@ std::string FormatOklab(Rgba color) {
     return Cartesian("oklab(", {100 * lab.lightness, lab.a, lab.b}, kOklabDecimals, color.alpha);
 }
 
-std::string FormatOklch(Rgba color) { return Polar("oklch(", ToOklch(color.rgb), kOklchDecimals, color.alpha); }
+std::string FormatOklch(Rgba color) { return Polar("oklch(", ToOklchPercent(color.rgb), kOklchDecimals, color.alpha); }
 
 std::string FormatDisplayP3(Rgba color) {
     return ThreeOf("color(display-p3 ", XyzToRgb(RgbSpace::DisplayP3, LinearSrgbToXyz(Linear(color.rgb))), kDisplayP3Decimals,

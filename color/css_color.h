@@ -32,11 +32,13 @@ struct Oklab {
     double b = 0;
 };
 Oklab ToOklab(Rgb rgb);
+// The same as OKLCh: lightness 0..1, chroma, hue in degrees 0..360.
+std::array<double, 3> ToOklch(Rgb rgb);
 
 // Unrounded, in the units of the texts: the hue in degrees 0..360 (0 for a grey),
 // saturation and lightness in percent; OKLCh's lightness in percent, chroma, hue.
 Vector ToHsl(Rgb rgb);
-Vector ToOklch(Rgb rgb);
+Vector ToOklchPercent(Rgb rgb);
 
 // `degrees` as a text's hue with `decimals`: 0 where it would round to 360.
 double WrittenHue(double degrees, int decimals);

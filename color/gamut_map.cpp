@@ -80,9 +80,35 @@ std::uint8_t EncodedToByte(double encoded) {
     return static_cast<std::uint8_t>(std::floor(std::clamp(encoded, 0.0, 1.0) * 255 + 0.5));
 }
 
-Rgb MapToRgb(const Vector& oklab) {
-    const Vector srgb = MapToSrgb(oklab);
-    return {EncodedToByte(srgb[0]), EncodedToByte(srgb[1]), EncodedToByte(srgb[2])};
+Rgb MapToRgb(const Vector& oklab) { return EncodedToRgb(MapToSrgb(oklab)); }
+
+Vector ReduceChromaIntoSrgb(const Vector& oklch) {
+    const double lightness = std::clamp(oklch[0], 0.0, 1.0);
+    const auto linearAt = [&](double chroma) { return OklabToLinearSrgb(PolarToCartesian({lightness, chroma, oklch[2]})); };
+    Vector inside = linearAt(oklch[1]);
+    if (InGamut(inside)) {
+        return Encoded(inside);
+    }
+    // Every grey from black to white is inside, and along a hue the colours inside form
+    // one stretch from the grey outwards, so halving between them finds the edge.
+    double min = 0;
+    double max = oklch[1];
+    inside = Clipped(linearAt(0));  // the grey, its rounding errors of 1e-16 taken off
+    while (max - min > kChromaStep) {
+        const double middle = (min + max) / 2;
+        const Vector candidate = linearAt(middle);
+        if (InGamut(candidate)) {
+            min = middle;
+            inside = candidate;
+        } else {
+            max = middle;
+        }
+    }
+    return Encoded(inside);
+}
+
+Rgb EncodedToRgb(const Vector& encoded) {
+    return {EncodedToByte(encoded[0]), EncodedToByte(encoded[1]), EncodedToByte(encoded[2])};
 }
 
 }  // namespace huemint::color

@@ -20,4 +20,14 @@ std::uint8_t EncodedToByte(double encoded);
 // MapToSrgb, each component made a byte so: the colour Paste Color reads for `oklab`.
 Rgb MapToRgb(const Vector& oklab);
 
+// The colour of this OKLCh lightness (0..1) and hue with the chroma asked, or, where that
+// leaves sRGB, the largest chroma inside it at the same lightness and hue (to within
+// kChromaStep below it): no clip at the end, so the hue stays. Gamma-encoded sRGB, each
+// component within 0..1.
+inline constexpr double kChromaStep = 1e-6;
+Vector ReduceChromaIntoSrgb(const Vector& oklch);
+
+// A gamma-encoded colour within 0..1 as bytes, each by EncodedToByte.
+Rgb EncodedToRgb(const Vector& encoded);
+
 }  // namespace huemint::color

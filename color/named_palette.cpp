@@ -3,7 +3,6 @@
 #include "color/palette_file.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace huemint::color {
 namespace {
@@ -69,14 +68,7 @@ void NamedPalette::Move(const PaletteColor& color, std::size_t place) {
 std::string WriteNamedPalette(const NamedPalette& palette) {
     std::string text = "GIMP Palette\nName: " + palette.Name() + "\nColumns: 8\n# A Huemint palette.\n";
     for (const PaletteColor& each : palette.Colors()) {
-        const Rgb c = each.color;
-        char line[16];
-        std::snprintf(line, sizeof line, "%3d %3d %3d", c.red, c.green, c.blue);
-        text += line;
-        if (!each.name.empty()) {
-            text += '\t' + each.name;
-        }
-        text += '\n';
+        text += PaletteColorLine(each.color, each.name);
     }
     return text;
 }

@@ -126,12 +126,15 @@ std::string WritePalette(const std::vector<HistoryEntry>& entries) {
         "# Huemint's colour history, newest first; \"pinned\" after a colour's hex marks it pinned.\n";
     for (const HistoryEntry& entry : entries) {
         const Rgb c = entry.color;
-        char line[40];
-        std::snprintf(line, sizeof line, "%3d %3d %3d\t#%02X%02X%02X%s\n", c.red, c.green, c.blue, c.red, c.green,
-                      c.blue, entry.pinned ? " pinned" : "");
-        text += line;
+        text += PaletteColorLine(c, FormatHexColor(c.red, c.green, c.blue) + (entry.pinned ? " pinned" : ""));
     }
     return text;
+}
+
+std::string PaletteColorLine(Rgb color, std::string_view name) {
+    char components[16];
+    std::snprintf(components, sizeof components, "%3d %3d %3d", color.red, color.green, color.blue);
+    return components + (name.empty() ? std::string() : '\t' + std::string(name)) + "\n";
 }
 
 std::optional<PaletteText> ReadPaletteText(std::string_view bytes) {

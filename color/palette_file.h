@@ -27,6 +27,9 @@ inline constexpr std::size_t kLargestPaletteFile = 1024 * 1024;
 
 std::string WritePalette(const std::vector<HistoryEntry>& entries);
 
+// One colour line, "255  51 171\t" and the name, with its line end.
+std::string PaletteColorLine(Rgb color, std::string_view name);
+
 // Strict, so that a file damaged or not ours is set aside rather than overwritten:
 // nothing when the text is not wholly a palette (no "GIMP Palette" first line, a line
 // that is neither a colour, a comment, "Name:" nor "Columns:", a value outside 0..255),

@@ -5,13 +5,11 @@
 // other programs sharing the cores do not lengthen as they do the time on the clock;
 // fails when a text is not read as a colour. Plain C++: no window, no clipboard.
 
+#include "bench/support/cpu_runs.h"
 #include "color/css_color_parser.h"
 
-#include <algorithm>
 #include <ctime>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,13 +31,11 @@ const char16_t* const kTexts[] = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    int runs = kDefaultRuns;
-    if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) {
-        runs = std::max(1, std::atoi(argv[2]));
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: huemint-bench-paste [--runs N]\n");
+    const std::optional<int> given = huemint::bench::RunsArgument(argc, argv, kDefaultRuns, "huemint-bench-paste");
+    if (!given) {
         return 2;
     }
+    const int runs = *given;
     for (const char16_t* text : kTexts) {
         std::vector<double> microseconds;
         unsigned checksum = 0;  // keeps the reads from being optimised away
@@ -55,11 +51,10 @@ int main(int argc, char* argv[]) {
             }
             microseconds.push_back(1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kReadsPerRun);
         }
-        std::nth_element(microseconds.begin(), microseconds.begin() + runs / 2, microseconds.end());
         const std::optional<Rgb> rgb = ReadCssColor(text)->rgb;
         std::string shown(text, text + std::char_traits<char16_t>::length(text));
         std::printf("%-30s -> #%02X%02X%02X  %.2f us per read (median of %d runs of %d; %u)\n", shown.c_str(),
-                    rgb->red, rgb->green, rgb->blue, microseconds[static_cast<std::size_t>(runs / 2)], runs,
+                    rgb->red, rgb->green, rgb->blue, huemint::bench::Median(microseconds), runs,
                     kReadsPerRun, checksum % 10);
     }
     return 0;

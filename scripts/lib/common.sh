@@ -30,6 +30,18 @@ ensure_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# ensure_npm_packages: npm where it is missing, then the packages of each folder of the
+# tests that has a lockfile, exactly as it pins them: the readers of the exports
+# (tests/consumers) and the colour libraries that made the reference tables
+# (tests/color/reference, tests/reference/contrast; the tests read the tables only).
+ensure_npm_packages() {
+    command -v npm >/dev/null || ensure_packages "${NPM_PACKAGES[@]}"
+    local folder
+    for folder in tests/consumers tests/color/reference tests/reference/contrast; do
+        (cd "$HUEMINT_ROOT/$folder" && npm ci --no-audit --no-fund --loglevel=error)
+    done
+}
+
 # wait_for_apt COMMAND...: runs an apt-get command line and, while another package manager
 # holds one of apt's locks (unattended upgrades do on a new machine), runs it again every
 # few seconds, for up to HUEMINT_APT_LOCK_TIMEOUT seconds (600), saying what it waits for.

@@ -37,3 +37,9 @@ WINE_PACKAGES=(wine wine64 fonts-wine python3-fonttools xvfb xclip xdotool image
 # The start-up benchmark: a virtual X display, a session bus and the client library of
 # the X DAMAGE extension; a headless Sway and Qt's Wayland platform for the native runs.
 BENCH_PACKAGES=(xvfb xauth dbus-daemon libxcb-damage0-dev sway qt6-wayland mutter qt6-gtk-platformtheme)
+
+# npm, to install from their lockfiles the tools that read the exports (tests/consumers/)
+# and the colour libraries that made the reference tables; the consumers bring their own Node (22, which Style Dictionary 5 needs;
+# Debian 12's is 18). Installed only where no npm is found: a Node from elsewhere brings
+# its own npm, and Debian's would take its place.
+NPM_PACKAGES=(nodejs npm)

@@ -160,8 +160,8 @@ private slots:
         const Rgb blue = FromHex("#4A90E2");
         const std::optional<Suggestion> aa = NearestPassingText(blue, FromHex("#FFFFFF"), 4.5);
         QVERIFY(aa);
-        const Vector before = ToOklch(blue);  // percent, chroma, degrees
-        const Vector after = ToOklch(aa->color);
+        const Vector before = ToOklchPercent(blue);  // percent, chroma, degrees
+        const Vector after = ToOklchPercent(aa->color);
         QVERIFY2(std::abs(after[2] - before[2]) <= 1 && std::abs(after[1] - before[1]) <= 0.003,
                  qPrintable(ToHex(aa->color)));
         QVERIFY(after[0] < before[0]);

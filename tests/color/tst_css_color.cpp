@@ -333,7 +333,7 @@ private slots:
             largestHsl = std::max({largestHsl, std::abs(gotHsl[0] - hsl.hue), std::abs(gotHsl[1] - hsl.saturation),
                                    std::abs(gotHsl[2] - hsl.lightness)});
             const Unrounded lch = OklchByFormula(r, g, b);
-            const Vector gotLch = ToOklch(color);
+            const Vector gotLch = ToOklchPercent(color);
             largestLightness = std::max(largestLightness, std::abs(gotLch[0] - lch.lightness));
             largestChroma = std::max(largestChroma, std::abs(gotLch[1] - lch.saturation));
             if (lch.saturation > 1e-4) {
