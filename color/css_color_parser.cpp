@@ -487,7 +487,7 @@ bool Lowered(std::u16string_view text, char* ascii) {
 
 std::optional<Rgba> Read(std::u16string_view text, ReadState& state) {
     // Lower-cased into the stack for the texts of every day, without an allocation.
-    std::array<char, 64> shortText;  // only the text's length is written and read
+    std::array<char, 256> shortText;  // only the text's length is written and read
     std::string longText(text.size() > shortText.size() ? text.size() : 0, '\0');
     char* const ascii = longText.empty() ? shortText.data() : longText.data();
     if (!Lowered(text, ascii)) {
