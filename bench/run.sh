@@ -239,8 +239,10 @@ $(sed 's/^/- /' <<<"$menus")
 
 ## Converting on the command line
 
-\`huemint --convert - --format oklch\` over lines of colours in mixed forms, read from a
-file and written to a pipe (\`huemint-bench-convert\`, in the same command):
+\`huemint --convert - --format oklch\` over lines of colours in mixed forms of CSS Color 4,
+then \`--format css-rgb\` over lines of which a quarter are \`color-mix()\` and a quarter
+relative colours, read from a file and written to a pipe (\`huemint-bench-convert\`, in
+the same command):
 
 $(sed 's/^/- /' <<<"$conversions")
 

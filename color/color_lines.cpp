@@ -33,8 +33,17 @@ bool DecodeUtf8(std::string_view bytes, std::u16string& out) {
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
+            // A run of ASCII, what nearly every line is, in one step.
+            std::size_t end = i + 1;
+            while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80) {
+                ++end;
+            }
+            const std::size_t at = out.size();
+            out.resize(at + end - i);
+            for (std::size_t k = i; k < end; ++k) {
+                out[at + k - i] = static_cast<unsigned char>(bytes[k]);
+            }
+            i = end;
             continue;
         }
         // The count of continuation bytes and the least code that needs them.

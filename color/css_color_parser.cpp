@@ -173,6 +173,11 @@ public:
             return SpacedColor{CssSpace::Srgb, {rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0}, {}, plain->alpha / 255.0};
         }
         reader_.Restore(start);
+        return FunctionColor();
+    }
+
+    // A function's colour where the reader stands.
+    std::optional<SpacedColor> FunctionColor() {
         const std::string_view name = reader_.Name();
         if (reader_.Take('(')) {
             if (++state_.depth > ReadState::kDeepest) {
@@ -255,7 +260,7 @@ private:
     std::optional<SpacedColor> Origin(bool& relative) {
         reader_.SkipSpace();
         const std::size_t start = reader_.Position();
-        relative = reader_.Name() == "from" && reader_.SkipSpace();
+        relative = reader_.Peek() == 'f' && reader_.Name() == "from" && reader_.SkipSpace();
         if (!relative) {
             reader_.Restore(start);
             return std::nullopt;
@@ -482,7 +487,7 @@ bool Lowered(std::u16string_view text, char* ascii) {
 
 std::optional<Rgba> Read(std::u16string_view text, ReadState& state) {
     // Lower-cased into the stack for the texts of every day, without an allocation.
-    std::array<char, 64> shortText;  // only the text's length is written and read
+    std::array<char, 256> shortText;  // only the text's length is written and read
     std::string longText(text.size() > shortText.size() ? text.size() : 0, '\0');
     char* const ascii = longText.empty() ? shortText.data() : longText.data();
     if (!Lowered(text, ascii)) {
@@ -491,10 +496,11 @@ std::optional<Rgba> Read(std::u16string_view text, ReadState& state) {
     Reader reader(std::string_view(ascii, text.size()));
     reader.SkipSpace();
     // The plain colours of every day without the arithmetic of the others.
+    const std::size_t start = reader.Position();
     std::optional<Rgba> color = PlainColor(reader);
     if (!color) {
-        reader.Restore(0);
-        const std::optional<SpacedColor> spaced = ColorReader(reader, state).Color();
+        reader.Restore(start);
+        const std::optional<SpacedColor> spaced = ColorReader(reader, state).FunctionColor();
         color = spaced ? std::optional<Rgba>(ToRgba(*spaced)) : std::nullopt;
     }
     reader.SkipSpace();

@@ -86,6 +86,11 @@ private slots:
                                              << "#728949";
         QTest::newRow("display-p3, mapped") << QByteArray("color(display-p3 1 0 0)") << "#FF0B0C";
         QTest::newRow("a line of a style sheet") << QByteArray("  RGB(255,51,171);\n") << "#FF33AB";
+        // Translucent colours come into the window opaque.
+        QTest::newRow("#rrggbbaa") << QByteArray("#FF33AB80") << "#FF33AB";
+        QTest::newRow("alpha 0") << QByteArray("rgb(255 51 171 / 0)") << "#FF33AB";
+        QTest::newRow("color-mix()") << QByteArray("color-mix(in srgb, red, blue)") << "#800080";
+        QTest::newRow("relative colour") << QByteArray("rgb(from hotpink r g b / 50%)") << "#FF69B4";
     }
 
     void shortcutPastes() {
