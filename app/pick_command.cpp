@@ -30,7 +30,7 @@ namespace {
 // As the main window chooses (ui/main/frm_convert_pick.cpp): the magnifier where the
 // screen can be read, the frozen screens where the compositor copies them, else the
 // portal. Each ends in `picked`, or in `cancelled` when it closes without a colour, or in
-// `unavailable`.
+// `unavailable` with the reason.
 template <typename Picked, typename Cancelled, typename Unavailable>
 void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailable unavailable) {
     if (platform::CanReadScreen()) {
@@ -39,17 +39,26 @@ void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailabl
         QObject::connect(window, &QObject::destroyed, &context, cancelled);
         return;
     }
-    if (platform::FrozenScreens frozen = platform::CaptureScreens(); !frozen.empty()) {
-        auto* pick = new ui::FrozenPick(std::move(frozen), nullptr);
+    platform::Capture capture = platform::CaptureScreensOrFailure();
+    if (!capture.screens.empty()) {
+        auto* pick = new ui::FrozenPick(std::move(capture.screens), nullptr);
         pick->setParent(&context);  // gone with it where the program ends before the pick deletes itself
         QObject::connect(pick, &ui::FrozenPick::Picked, &context, picked);
         QObject::connect(pick, &QObject::destroyed, &context, cancelled);
         return;
     }
+    if (!capture.failure.empty()) {
+        // Where the compositor copies the screen there is no portal to fall back on: a
+        // failed copy is said, never taken as no way to pick.
+        QMetaObject::invokeMethod(&context, [unavailable, failure = std::move(capture.failure)] { unavailable(failure); },
+                                  Qt::QueuedConnection);
+        return;
+    }
     auto* portal = new platform::ColorPortal(&context);
     QObject::connect(portal, &platform::ColorPortal::Picked, &context, picked);
     QObject::connect(portal, &platform::ColorPortal::Cancelled, &context, cancelled);
-    QObject::connect(portal, &platform::ColorPortal::Unavailable, &context, unavailable);
+    QObject::connect(portal, &platform::ColorPortal::Unavailable, &context,
+                     [unavailable] { unavailable("this desktop offers no way to read the screen"); });
     portal->Pick(nullptr);
 }
 
@@ -87,9 +96,8 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
         memory.Remember(rgb);
         end(0);
     };
-    const auto unavailable = [&] {
-        std::fprintf(stderr, "%s: cannot pick a color: this desktop offers no way to read the screen\n",
-                     program.c_str());
+    const auto unavailable = [&](const std::string& why) {
+        std::fprintf(stderr, "%s: cannot pick a color: %s\n", program.c_str(), why.c_str());
         end(kCannotPick);
     };
     {
