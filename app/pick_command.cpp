@@ -18,6 +18,7 @@
 #include "ui/picker/frozen_pick.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMetaObject>
 
 #include <cstdint>
@@ -30,9 +31,9 @@ namespace {
 // As the main window chooses (ui/main/frm_convert_pick.cpp): the magnifier where the
 // screen can be read, the frozen screens where the compositor copies them, else the
 // portal. Each ends in `picked`, or in `cancelled` when it closes without a colour, or in
-// `unavailable` with the reason.
+// `unavailable` with the reason. `throughPortal` tells which picked.
 template <typename Picked, typename Cancelled, typename Unavailable>
-void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailable unavailable) {
+void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailable unavailable, bool& throughPortal) {
     if (platform::CanReadScreen()) {
         auto* window = new ui::frmPick(nullptr);
         QObject::connect(window, &ui::frmPick::Picked, &context, picked);
@@ -54,6 +55,7 @@ void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailabl
                                   Qt::QueuedConnection);
         return;
     }
+    throughPortal = true;
     auto* portal = new platform::ColorPortal(&context);
     QObject::connect(portal, &platform::ColorPortal::Picked, &context, picked);
     QObject::connect(portal, &platform::ColorPortal::Cancelled, &context, cancelled);
@@ -75,6 +77,7 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
     platform::Services services{messageBoxes, clipboard, registry, shell, history};
     ui::ColorMemory memory(services, [] {});
     std::optional<int> status;
+    bool throughPortal = false;
     QObject context;  // its connections go with it
     const auto end = [&status](int withStatus) {
         if (!status) {
@@ -89,7 +92,15 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
         const std::string text = form.format(rgb);
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
-        if (!clipboard.SetText(QString::fromStdString(text))) {
+        // On Wayland the portal's picker had the keys, and the compositor takes the
+        // clipboard from no window of ours.
+        const bool withoutWindow = throughPortal && QGuiApplication::platformName().startsWith(u"wayland");
+        if (withoutWindow && !platform::KeepWithoutWindow(QString::fromStdString(text))) {
+            std::fprintf(stderr,
+                         "%s: the color was not copied: this desktop takes the clipboard only from a window with the "
+                         "keys, and no X server (XWayland) took it\n",
+                         program.c_str());
+        } else if (!withoutWindow && !clipboard.SetText(QString::fromStdString(text))) {
             std::fprintf(stderr, "%s: another program is holding the clipboard; the color was not copied\n",
                          program.c_str());
         }
@@ -102,7 +113,7 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
     };
     {
         const platform::WithoutGl withoutGl;  // as for the main window: Qt chooses as the first window shows
-        OpenPicker(context, picked, [&] { end(kPickCancelled); }, unavailable);
+        OpenPicker(context, picked, [&] { end(kPickCancelled); }, unavailable, throughPortal);
     }
     QApplication::exec();
     platform::HandClipboardToKeeper();
