@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -95,10 +96,93 @@ std::uint32_t HalfTo8Bit(std::uint32_t half) {
 std::uint32_t To8Bit(std::uint64_t pixel, Channel channel, bool halfFloat) {
     const std::uint64_t largest = (std::uint64_t{1} << channel.bits) - 1;
     const std::uint64_t value = (pixel >> channel.shift) & largest;
-    if (halfFloat) {
-        return HalfTo8Bit(static_cast<std::uint32_t>(value));
+    return halfFloat ? HalfTo8Bit(static_cast<std::uint32_t>(value))
+                     : static_cast<std::uint32_t>((value * 255 + largest / 2) / largest);
+}
+
+std::uint64_t Read(const unsigned char* from, int bytes) {
+    std::uint64_t pixel = 0;
+    for (int byte = 0; byte < bytes; ++byte) {
+        pixel |= std::uint64_t{from[byte]} << (8 * byte);
     }
-    return static_cast<std::uint32_t>((value * 255 + largest / 2) / largest);
+    return pixel;
+}
+
+// One load where the host's order is wl_shm's, little-endian.
+template <int Bytes>
+std::uint64_t ReadWord(const unsigned char* from) {
+    constexpr bool kLittle = std::endian::native == std::endian::little;
+    if constexpr (kLittle && Bytes == 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, from, sizeof word);
+        return word;
+    } else if constexpr (kLittle && Bytes == 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from, sizeof word);
+        return word;
+    } else {
+        return Read(from, Bytes);
+    }
+}
+
+// A row of a layout whose channels are all `Bits` wide, known to the compiler, which then
+// scales without dividing: a whole screen is decoded before the frozen screen's first paint.
+template <int Bytes, int Bits>
+void DecodeRow(const Layout& layout, const unsigned char* from, unsigned char* to, int width) {
+    constexpr std::uint64_t kLargest = (std::uint64_t{1} << Bits) - 1;
+    if (Bytes == 4 && Bits == 8 && layout.red.shift == 16 && layout.green.shift == 8 && layout.blue.shift == 0) {
+        // XRGB8888, the layout of most screens: the word as it is, made opaque.
+        for (int x = 0; x < width; ++x, from += 4, to += 4) {
+            const auto word = static_cast<std::uint32_t>(ReadWord<4>(from)) | 0xFF000000U;
+            std::memcpy(to, &word, sizeof word);
+        }
+        return;
+    }
+    // In 32 bits, which 16-bit channels times 255 fit.
+    const auto scaled = [](std::uint64_t value) {
+        const auto narrow = static_cast<std::uint32_t>(value);
+        constexpr auto kNarrowLargest = static_cast<std::uint32_t>(kLargest);
+        return Bits == 8 ? narrow : (narrow * 255 + kNarrowLargest / 2) / kNarrowLargest;
+    };
+    for (int x = 0; x < width; ++x, from += Bytes, to += 4) {
+        const std::uint64_t pixel = ReadWord<Bytes>(from);
+        const std::uint32_t word = 0xFF000000U | scaled((pixel >> layout.red.shift) & kLargest) << 16 |
+                                   scaled((pixel >> layout.green.shift) & kLargest) << 8 |
+                                   scaled((pixel >> layout.blue.shift) & kLargest);
+        std::memcpy(to, &word, sizeof word);  // in the host's order, as a ScreenCopy's words are read
+    }
+}
+
+// Any layout: channels of different widths (565), half floats.
+void DecodeAnyRow(const Layout& layout, const unsigned char* from, unsigned char* to, int width) {
+    for (int x = 0; x < width; ++x, from += layout.bytes, to += 4) {
+        const std::uint64_t pixel = Read(from, layout.bytes);
+        const std::uint32_t word = 0xFF000000U | To8Bit(pixel, layout.red, layout.halfFloat) << 16 |
+                                   To8Bit(pixel, layout.green, layout.halfFloat) << 8 |
+                                   To8Bit(pixel, layout.blue, layout.halfFloat);
+        std::memcpy(to, &word, sizeof word);
+    }
+}
+
+using RowDecoder = void (*)(const Layout&, const unsigned char*, unsigned char*, int);
+
+RowDecoder DecoderOf(const Layout& layout) {
+    const int bits = layout.red.bits;
+    if (layout.halfFloat || layout.green.bits != bits || layout.blue.bits != bits) {
+        return DecodeAnyRow;
+    }
+    switch (layout.bytes * 100 + bits) {
+    case 408:
+        return DecodeRow<4, 8>;
+    case 410:
+        return DecodeRow<4, 10>;
+    case 816:
+        return DecodeRow<8, 16>;
+    case 308:
+        return DecodeRow<3, 8>;
+    default:
+        return DecodeAnyRow;
+    }
 }
 
 }  // namespace
@@ -127,19 +211,9 @@ std::string FormatName(std::uint32_t format) {
 void DecodeRows(std::uint32_t format, const unsigned char* source, int sourceStride, int width, int height,
                 unsigned char* target, int targetStride) {
     const Layout& layout = *LayoutOf(format);
+    const RowDecoder decode = DecoderOf(layout);
     for (int y = 0; y < height; ++y) {
-        const unsigned char* from = source + std::ptrdiff_t{y} * sourceStride;
-        unsigned char* to = target + std::ptrdiff_t{y} * targetStride;
-        for (int x = 0; x < width; ++x, from += layout.bytes, to += 4) {
-            std::uint64_t pixel = 0;
-            for (int byte = 0; byte < layout.bytes; ++byte) {
-                pixel |= std::uint64_t{from[byte]} << (8 * byte);
-            }
-            const std::uint32_t word = 0xFF000000U | To8Bit(pixel, layout.red, layout.halfFloat) << 16 |
-                                       To8Bit(pixel, layout.green, layout.halfFloat) << 8 |
-                                       To8Bit(pixel, layout.blue, layout.halfFloat);
-            std::memcpy(to, &word, sizeof word);  // in the host's order, as a ScreenCopy's words are read
-        }
+        decode(layout, source + std::ptrdiff_t{y} * sourceStride, target + std::ptrdiff_t{y} * targetStride, width);
     }
 }
 
