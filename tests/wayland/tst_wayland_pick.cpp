@@ -283,7 +283,13 @@ private slots:
         for (int quadrant = 0; quadrant < 4; ++quadrant) {
             QVERIFY(session_->Pointer().MoveTo(0, logical.height() - 1));
             QProcess huemint;
-            huemint.setProcessEnvironment(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
+            huemint.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QProcessEnvironment environment = native ? session_->NativeEnvironment() : session_->XWaylandEnvironment();
+            // Under the sanitizers the leak of the D-Bus library that tests/lsan.supp names
+            // is recognised only on a whole stack, which the quick unwinding leaves short.
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                                                                   QStringLiteral(":fast_unwind_on_malloc=0"));
+            huemint.setProcessEnvironment(environment);
             huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {QStringLiteral("--pick")});
             QVERIFY(huemint.waitForStarted());
             QTRY_VERIFY_WITH_TIMEOUT(PickerShown(scale), 10000);
