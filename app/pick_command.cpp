@@ -18,6 +18,7 @@
 #include "ui/picker/frozen_pick.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMetaObject>
 
 #include <cstdint>
@@ -30,26 +31,36 @@ namespace {
 // As the main window chooses (ui/main/frm_convert_pick.cpp): the magnifier where the
 // screen can be read, the frozen screens where the compositor copies them, else the
 // portal. Each ends in `picked`, or in `cancelled` when it closes without a colour, or in
-// `unavailable`.
+// `unavailable` with the reason. `throughPortal` tells which picked.
 template <typename Picked, typename Cancelled, typename Unavailable>
-void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailable unavailable) {
+void OpenPicker(QObject& context, Picked picked, Cancelled cancelled, Unavailable unavailable, bool& throughPortal) {
     if (platform::CanReadScreen()) {
         auto* window = new ui::frmPick(nullptr);
         QObject::connect(window, &ui::frmPick::Picked, &context, picked);
         QObject::connect(window, &QObject::destroyed, &context, cancelled);
         return;
     }
-    if (platform::FrozenScreens frozen = platform::CaptureScreens(); !frozen.empty()) {
-        auto* pick = new ui::FrozenPick(std::move(frozen), nullptr);
+    platform::Capture capture = platform::CaptureScreensOrFailure();
+    if (!capture.screens.empty()) {
+        auto* pick = new ui::FrozenPick(std::move(capture.screens), nullptr);
         pick->setParent(&context);  // gone with it where the program ends before the pick deletes itself
         QObject::connect(pick, &ui::FrozenPick::Picked, &context, picked);
         QObject::connect(pick, &QObject::destroyed, &context, cancelled);
         return;
     }
+    if (!capture.failure.empty()) {
+        // Where the compositor copies the screen there is no portal to fall back on: a
+        // failed copy is said, never taken as no way to pick.
+        QMetaObject::invokeMethod(&context, [unavailable, failure = std::move(capture.failure)] { unavailable(failure); },
+                                  Qt::QueuedConnection);
+        return;
+    }
+    throughPortal = true;
     auto* portal = new platform::ColorPortal(&context);
     QObject::connect(portal, &platform::ColorPortal::Picked, &context, picked);
     QObject::connect(portal, &platform::ColorPortal::Cancelled, &context, cancelled);
-    QObject::connect(portal, &platform::ColorPortal::Unavailable, &context, unavailable);
+    QObject::connect(portal, &platform::ColorPortal::Unavailable, &context,
+                     [unavailable] { unavailable("this desktop offers no way to read the screen"); });
     portal->Pick(nullptr);
 }
 
@@ -66,6 +77,7 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
     platform::Services services{messageBoxes, clipboard, registry, shell, history};
     ui::ColorMemory memory(services, [] {});
     std::optional<int> status;
+    bool throughPortal = false;
     QObject context;  // its connections go with it
     const auto end = [&status](int withStatus) {
         if (!status) {
@@ -80,21 +92,28 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
         const std::string text = form.format(color::Rgba{rgb});
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
-        if (!clipboard.SetText(QString::fromStdString(text))) {
+        // On Wayland the portal's picker had the keys, and the compositor takes the
+        // clipboard from no window of ours.
+        const bool withoutWindow = throughPortal && QGuiApplication::platformName().startsWith(u"wayland");
+        if (withoutWindow && !platform::KeepWithoutWindow(QString::fromStdString(text))) {
+            std::fprintf(stderr,
+                         "%s: the color was not copied: this desktop takes the clipboard only from a window with the "
+                         "keys, and no X server (XWayland) took it\n",
+                         program.c_str());
+        } else if (!withoutWindow && !clipboard.SetText(QString::fromStdString(text))) {
             std::fprintf(stderr, "%s: another program is holding the clipboard; the color was not copied\n",
                          program.c_str());
         }
         memory.Remember(rgb);
         end(0);
     };
-    const auto unavailable = [&] {
-        std::fprintf(stderr, "%s: cannot pick a color: this desktop offers no way to read the screen\n",
-                     program.c_str());
+    const auto unavailable = [&](const std::string& why) {
+        std::fprintf(stderr, "%s: cannot pick a color: %s\n", program.c_str(), why.c_str());
         end(kCannotPick);
     };
     {
         const platform::WithoutGl withoutGl;  // as for the main window: Qt chooses as the first window shows
-        OpenPicker(context, picked, [&] { end(kPickCancelled); }, unavailable);
+        OpenPicker(context, picked, [&] { end(kPickCancelled); }, unavailable, throughPortal);
     }
     QApplication::exec();
     platform::HandClipboardToKeeper();

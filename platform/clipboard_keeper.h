@@ -16,4 +16,11 @@ QString ClipboardMarkerType();
 // text, so that the clipboard is never empty between the two.
 void HandClipboardToKeeper();
 
+// For a colour picked through the desktop's portal by a program on Wayland that shows no
+// window: the compositor takes the clipboard only from a client with the keys, so a
+// keeper takes the text at once. The Wayland keeper, where the compositor offers data
+// control (KWin, wlroots); else the X11 keeper on XWayland's clipboard, which GNOME's
+// compositor carries to Wayland programs. False where neither took the clipboard.
+bool KeepWithoutWindow(const QString& text);
+
 }  // namespace huemint::platform

@@ -50,18 +50,21 @@ QImage ImageOf(const ScreenCopy& copy) {
 
 void TakeEarlyCopies(std::future<ScreenCopies> copies) { EarlyCopies() = std::move(copies); }
 
-FrozenScreens CaptureScreens() {
+Capture CaptureScreensOrFailure() {
     std::future<ScreenCopies>& early = EarlyCopies();
-    FrozenScreens frozen;
-    for (const ScreenCopy& copy : early.valid() ? early.get() : CopyScreens()) {
+    const ScreenCopies copies = early.valid() ? early.get() : CopyScreens();
+    Capture capture{{}, copies.failure};
+    for (const ScreenCopy& copy : copies.screens) {
         QScreen* screen = ScreenOf(copy);
         QImage image = ImageOf(copy);
         if (screen != nullptr && !image.isNull()) {
-            frozen.push_back({screen, std::move(image)});
+            capture.screens.push_back({screen, std::move(image)});
         }
     }
-    return frozen;
+    return capture;
 }
+
+FrozenScreens CaptureScreens() { return CaptureScreensOrFailure().screens; }
 
 QImage ReadAround(const FrozenScreen& frozen, QPoint centre, int size) {
     QImage result(size, size, QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 #include <QPoint>
 
 #include <future>
+#include <string>
 #include <vector>
 
 class QScreen;
@@ -26,6 +27,14 @@ using FrozenScreens = std::vector<FrozenScreen>;
 // Every screen the compositor copied; nothing where it offers no screen copy, where it
 // fails, or where no Wayland compositor is there, so that another picker picks.
 FrozenScreens CaptureScreens();
+
+// The same, with why there are none where the compositor offers screen copy but it
+// failed (ScreenCopies::failure).
+struct Capture {
+    FrozenScreens screens;
+    std::string failure;
+};
+Capture CaptureScreensOrFailure();
 
 // Copies begun before the toolkit started, for the next CaptureScreens to take instead of
 // copying (picking with no main window, where the frozen screens are the first window).

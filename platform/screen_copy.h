@@ -4,7 +4,8 @@
 // copy before the program loads the toolkit, and the compositor copies meanwhile. The
 // picker takes the copies as frozen screens (platform/screen_capture.h). Nothing where the
 // compositor offers no screen copy, where it fails, or where no Wayland compositor is
-// there; nothing on systems without Wayland.
+// there; nothing on systems without Wayland. Where the copy was offered but failed, the
+// copies say why.
 
 #include <future>
 #include <memory>
@@ -30,7 +31,13 @@ struct ScreenCopy {
     int stride = 0;  // bytes from one row to the next
     std::shared_ptr<unsigned char> pixels;
 };
-using ScreenCopies = std::vector<ScreenCopy>;
+struct ScreenCopies {
+    std::vector<ScreenCopy> screens;
+    // Why no screen was copied where the compositor offers screen copy ("the compositor
+    // offers the screen only in a pixel format that Huemint cannot read: Y210"); empty
+    // where it copied, or offers no screen copy at all.
+    std::string failure;
+};
 
 // Copies every output, waiting a few frames at most.
 ScreenCopies CopyScreens();

@@ -8,4 +8,6 @@ QString ClipboardMarkerType() { return {}; }
 
 void HandClipboardToKeeper() {}
 
+bool KeepWithoutWindow(const QString& /*text*/) { return false; }
+
 }  // namespace huemint::platform

@@ -8,7 +8,7 @@ ScreenCopies CopyScreens() { return {}; }
 
 std::future<ScreenCopies> StartCopyingScreens() {
     std::promise<ScreenCopies> none;
-    none.set_value({});
+    none.set_value(ScreenCopies{});
     return none.get_future();
 }
 

@@ -69,6 +69,22 @@ void HandToWaylandKeeperThroughXWayland() {
 
 }  // namespace
 
+bool KeepWithoutWindow(const QString& text) {
+    if (StartKeeper(keeper::WaylandKeeperFileName, text.toUtf8(), keeper::kTakeNow)) {
+        return true;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool kept = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        // Taken over from whoever holds X's clipboard now: the bridge of the compositor
+        // where a Wayland program copied last.
+        const xcb_window_t owner = x11::SelectionOwner(connection, x11::InternAtom(connection, "CLIPBOARD"));
+        kept = owner != XCB_NONE && StartKeeper(keeper::X11KeeperFileName, text.toUtf8(), std::to_string(owner));
+    }
+    xcb_disconnect(connection);
+    return kept;
+}
+
 QString ClipboardMarkerType() {
     return QStringLiteral("application/x-huemint-owner-%1").arg(QCoreApplication::applicationPid());
 }

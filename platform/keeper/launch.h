@@ -16,6 +16,11 @@ namespace huemint::platform::keeper {
 
 inline constexpr char KeeperReady = 'K';
 
+// The Wayland keeper's argument that has it take the clipboard whatever it holds: for a
+// text the program could not set, having no window with the keys (a pick through the
+// desktop's portal).
+inline constexpr char kTakeNow[] = "--now";
+
 // The keepers' file names, beside the program that starts them.
 inline constexpr char X11KeeperFileName[] = "huemint-clipboard-keeper";
 inline constexpr char WaylandKeeperFileName[] = "huemint-wayland-clipboard-keeper";

@@ -1,11 +1,13 @@
 // huemint-wayland-clipboard-keeper: serves a text as a Wayland seat's selection after the
 // program that set it has ended, until another program sets the selection or the
 // compositor goes away. How it is started: platform/keeper/launch.h; its one argument is
-// the marker type that Huemint's clipboard data carries. It needs nothing of Huemint to
-// take over: the text comes on standard input, and the marker shows in the selection's
-// types, while Huemint itself waits for the keeper's answer.
+// the marker type that Huemint's clipboard data carries, or kTakeNow for a text Huemint
+// could not set itself. It needs nothing of Huemint to take over: the text comes on
+// standard input, and the marker shows in the selection's types, while Huemint itself
+// waits for the keeper's answer.
 
 #include "platform/keeper/keeper_process.h"
+#include "platform/keeper/launch.h"
 #include "platform/wayland/clipboard_control.h"
 #include "platform/wayland/pending_writes.h"
 
@@ -89,6 +91,7 @@ void Serve(wl_display* display, KeptText& kept) {
 }
 
 int Keep(const std::string& marker, Texts texts) {
+    const bool now = marker == huemint::platform::keeper::kTakeNow;
     const std::unique_ptr<wl_display, decltype(&wl_display_disconnect)> display(wl_display_connect(nullptr),
                                                                                &wl_display_disconnect);
     if (!display) {
@@ -101,7 +104,7 @@ int Keep(const std::string& marker, Texts texts) {
     }
     // Only Huemint's selection; had another program set one meanwhile, its text is the newer.
     const std::vector<std::string>& types = control->SelectionTypes();
-    if (std::find(types.begin(), types.end(), marker) == types.end()) {
+    if (!now && std::find(types.begin(), types.end(), marker) == types.end()) {
         return 1;
     }
     KeptText kept(std::move(texts));
@@ -117,7 +120,8 @@ int Keep(const std::string& marker, Texts texts) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2 || !IsMarker(argv[1]) || !huemint::platform::keeper::Detach()) {
+    if (argc != 2 || !(IsMarker(argv[1]) || argv[1] == std::string_view(huemint::platform::keeper::kTakeNow)) ||
+        !huemint::platform::keeper::Detach()) {
         return 2;
     }
     std::optional<std::string> text = huemint::platform::keeper::ReadText();

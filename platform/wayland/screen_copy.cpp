@@ -99,14 +99,22 @@ ScreenCopies Copy(wl_display* display) {
     const bool copied = wayland::DispatchUntil(
         display, [&frames] { return std::all_of(frames.begin(), frames.end(), [](const auto& f) { return f->Done(); }); },
         deadline);
+    if (!copied) {
+        return {{}, "the compositor did not copy the screen in time"};
+    }
     ScreenCopies copies;
-    for (std::size_t i = 0; copied && i < frames.size(); ++i) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
         ScreenCopy copy = frames[i]->Copied();
         if (copy.pixels) {
             copy.output = globals.outputs[i]->Name();
             copy.position = globals.outputs[i]->Position();
-            copies.push_back(std::move(copy));
+            copies.screens.push_back(std::move(copy));
+        } else if (copies.failure.empty()) {
+            copies.failure = frames[i]->Failure();
         }
+    }
+    if (!copies.screens.empty()) {
+        copies.failure.clear();  // the pick goes on the outputs that were copied
     }
     return copies;
 }

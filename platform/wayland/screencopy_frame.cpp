@@ -1,5 +1,7 @@
 #include "platform/wayland/screencopy_frame.h"
 
+#include "platform/wayland/shm_formats.h"
+
 #include "wlr-screencopy-unstable-v1-client.h"
 
 #include <wayland-client-protocol.h>
@@ -8,20 +10,6 @@
 
 namespace huemint::platform::wayland {
 namespace {
-
-// The shared memory layouts we read: 32-bit words with red in the high or the low byte.
-// Their fourth byte is unused or the screen's alpha, opaque either way.
-bool Readable(std::uint32_t format) {
-    return format == WL_SHM_FORMAT_XRGB8888 || format == WL_SHM_FORMAT_ARGB8888 ||
-           format == WL_SHM_FORMAT_XBGR8888 || format == WL_SHM_FORMAT_ABGR8888;
-}
-
-std::uint32_t Opaque(std::uint32_t word, bool redLow) {
-    if (redLow) {
-        word = (word & 0x0000FF00U) | ((word & 0xFFU) << 16) | ((word >> 16) & 0xFFU);
-    }
-    return 0xFF000000U | word;
-}
 
 ScreencopyFrame* Self(void* data) { return static_cast<ScreencopyFrame*>(data); }
 
@@ -38,7 +26,9 @@ ScreencopyFrame::ScreencopyFrame(zwlr_screencopy_manager_v1* manager, wl_shm* sh
             Self(data)->bottomUp_ = (flags & ZWLR_SCREENCOPY_FRAME_V1_FLAGS_Y_INVERT) != 0;
         },
         .ready = [](void* data, zwlr_screencopy_frame_v1*, uint32_t, uint32_t, uint32_t) { Self(data)->Ready(); },
-        .failed = [](void* data, zwlr_screencopy_frame_v1*) { Self(data)->Finish(); },
+        .failed = [](void* data, zwlr_screencopy_frame_v1*) {
+            Self(data)->Finish("the compositor could not copy the screen");
+        },
         .damage = [](void*, zwlr_screencopy_frame_v1*, uint32_t, uint32_t, uint32_t, uint32_t) {},
         .linux_dmabuf = [](void*, zwlr_screencopy_frame_v1*, uint32_t, uint32_t, uint32_t) {},
         .buffer_done = [](void* data, zwlr_screencopy_frame_v1*) { Self(data)->Copy(); },
@@ -49,17 +39,20 @@ ScreencopyFrame::ScreencopyFrame(zwlr_screencopy_manager_v1* manager, wl_shm* sh
 ScreencopyFrame::~ScreencopyFrame() { zwlr_screencopy_frame_v1_destroy(frame_); }
 
 void ScreencopyFrame::Offered(std::uint32_t format, int width, int height, int stride) {
-    if (buffer_ != nullptr || !Readable(format)) {
-        return;  // one we read is taken already, or this one we cannot read
+    if (buffer_ == nullptr) {
+        const int bytes = BytesPerPixel(format);
+        if (bytes == 0) {
+            unreadable_ += (unreadable_.empty() ? "" : ", ") + FormatName(format);
+        } else if (width <= 0 || height <= 0 || stride / bytes < width) {
+            badSize_ = true;  // rows that would be read past their end
+        } else {
+            format_ = format;
+            width_ = width;
+            height_ = height;
+            stride_ = stride;
+            buffer_ = std::make_unique<ShmBuffer>(shm_, format, width, height, stride);
+        }
     }
-    if (width <= 0 || height <= 0 || stride / 4 < width) {
-        return;  // rows that would be read past their end: none is copied, and another picker picks
-    }
-    format_ = format;
-    width_ = width;
-    height_ = height;
-    stride_ = stride;
-    buffer_ = std::make_unique<ShmBuffer>(shm_, format, width, height, stride);
     // Before version 3 the one buffer offered is all: copy now. Later, buffer_done says so.
     if (zwlr_screencopy_frame_v1_get_version(frame_) < ZWLR_SCREENCOPY_FRAME_V1_BUFFER_DONE_SINCE_VERSION) {
         Copy();
@@ -67,37 +60,53 @@ void ScreencopyFrame::Offered(std::uint32_t format, int width, int height, int s
 }
 
 void ScreencopyFrame::Copy() {
-    if (buffer_ == nullptr || buffer_->Handle() == nullptr) {
-        Finish();  // no layout we read, or no memory
+    if (buffer_ == nullptr) {
+        // Never misread: a format we do not know is refused, and said.
+        Finish(badSize_              ? "the compositor offers a screen copy of a wrong size"
+               : unreadable_.empty() ? "the compositor offers no screen copy in shared memory"
+                                     : "the compositor offers the screen only in a pixel format that Huemint cannot "
+                                       "read: " + unreadable_);
+        return;
+    }
+    if (buffer_->Handle() == nullptr) {
+        Finish("there was no memory for the screen copy");
         return;
     }
     zwlr_screencopy_frame_v1_copy(frame_, buffer_->Handle());
 }
 
 void ScreencopyFrame::Ready() {
-    // In place, in the memory the compositor wrote: a new image of a whole screen would be
-    // memory touched for the first time, slow on the way to the frozen screen's first paint.
-    const bool redLow = format_ == WL_SHM_FORMAT_XBGR8888 || format_ == WL_SHM_FORMAT_ABGR8888;
-    for (int y = 0; y < height_; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(buffer_->Data() + std::ptrdiff_t{y} * stride_);
-        std::transform(row, row + width_, row, [redLow](std::uint32_t word) { return Opaque(word, redLow); });
+    // In place where each pixel has 4 bytes or more, in the memory the compositor wrote: a
+    // new image of a whole screen would be memory touched for the first time, slow on the
+    // way to the frozen screen's first paint.
+    std::shared_ptr<unsigned char> pixels = buffer_->TakeData();
+    int stride = stride_;
+    if (BytesPerPixel(format_) < 4) {
+        stride = width_ * 4;
+        const std::shared_ptr<unsigned char> words(new unsigned char[std::size_t(stride) * std::size_t(height_)],
+                                                   std::default_delete<unsigned char[]>());
+        DecodeRows(format_, pixels.get(), stride_, width_, height_, words.get(), stride);
+        pixels = words;
+    } else {
+        DecodeRows(format_, pixels.get(), stride_, width_, height_, pixels.get(), stride);
     }
     if (bottomUp_) {
         for (int y = 0; y < height_ / 2; ++y) {
-            unsigned char* top = buffer_->Data() + std::ptrdiff_t{y} * stride_;
-            unsigned char* bottom = buffer_->Data() + std::ptrdiff_t{height_ - 1 - y} * stride_;
+            unsigned char* top = pixels.get() + std::ptrdiff_t{y} * stride;
+            unsigned char* bottom = pixels.get() + std::ptrdiff_t{height_ - 1 - y} * stride;
             std::swap_ranges(top, top + std::ptrdiff_t{width_} * 4, bottom);
         }
     }
     copied_.width = width_;
     copied_.height = height_;
-    copied_.stride = stride_;
-    copied_.pixels = buffer_->TakeData();
+    copied_.stride = stride;
+    copied_.pixels = std::move(pixels);
     Finish();
 }
 
-void ScreencopyFrame::Finish() {
+void ScreencopyFrame::Finish(std::string failure) {
     done_ = true;
+    failure_ = std::move(failure);
     buffer_.reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct wl_output;
 struct wl_shm;
@@ -25,12 +26,14 @@ public:
     bool Done() const { return done_; }
     // The output's pixels, as a screen copy holds them; none where it failed.
     const ScreenCopy& Copied() const { return copied_; }
+    // Why there are none, once done.
+    const std::string& Failure() const { return failure_; }
 
 private:
     void Offered(std::uint32_t format, int width, int height, int stride);
     void Copy();
     void Ready();
-    void Finish();
+    void Finish(std::string failure = {});
 
     zwlr_screencopy_frame_v1* frame_;
     wl_shm* shm_;
@@ -40,8 +43,11 @@ private:
     int height_ = 0;
     int stride_ = 0;
     bool bottomUp_ = false;
+    bool badSize_ = false;  // a format we read was offered with rows shorter than its width
     bool done_ = false;
+    std::string unreadable_;  // the formats offered that we cannot read, by their codes
     ScreenCopy copied_;
+    std::string failure_;
 };
 
 }  // namespace huemint::platform::wayland

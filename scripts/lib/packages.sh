@@ -27,6 +27,9 @@ TEST_PACKAGES+=(sway xwayland x11-xserver-utils wtype wl-clipboard grim qt6-wayl
 # definition, mutter, a session bus with the accessibility bus for finding windows and
 # buttons, and xclip for the X programs there.
 TEST_PACKAGES+=(kwin-wayland plasma-wayland-protocols mutter dbus-daemon at-spi2-core xclip)
+# Picking through the desktops' own portals: GNOME Shell and its portal, KDE's portal with
+# Qt 5's Wayland platform, which it runs on, and the portals' front end.
+TEST_PACKAGES+=(gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome xdg-desktop-portal-kde qtwayland5)
 
 # The Windows side: Qt for Windows from Debian's source, Huemint.exe, the installer; and
 # running them under Wine, driven from outside with XTEST, xclip and screen pixels. Wine's

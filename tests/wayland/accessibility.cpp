@@ -72,13 +72,15 @@ std::vector<Accessibility::Node> Accessibility::Children(const Node& node) {
     return children;
 }
 
-QString Accessibility::Name(const Node& node) {
+QString Accessibility::Property(const Node& node, const QString& property) {
     const QDBusMessage reply =
         Call(*Bus(), node.service, node.path.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
-             QStringLiteral("Get"), {QLatin1String(kAccessible), QStringLiteral("Name")});
+             QStringLiteral("Get"), {QLatin1String(kAccessible), property});
     return reply.arguments().isEmpty() ? QString()
                                        : reply.arguments().front().value<QDBusVariant>().variant().toString();
 }
+
+QString Accessibility::Name(const Node& node) { return Property(node, QStringLiteral("Name")); }
 
 QString Accessibility::RoleName(const Node& node) {
     const QDBusMessage reply =
@@ -164,6 +166,26 @@ bool Accessibility::HasFocus(qint64 pid, const QString& name, const QString& rol
     const std::optional<Node> window = ActiveWindow(pid);
     const std::optional<Node> control = window ? Find(*window, name, role) : std::nullopt;
     return control && HasState(*control, kFocused);
+}
+
+std::optional<QString> Accessibility::Text(qint64 pid, const QString& name, const QString& role) {
+    const std::optional<Node> window = ActiveWindow(pid);
+    const std::optional<Node> control = window ? Find(*window, name, role) : std::nullopt;
+    if (!control) {
+        return std::nullopt;
+    }
+    const QDBusMessage reply = Call(*Bus(), control->service, control->path.path(), QStringLiteral("org.a11y.atspi.Text"),
+                                    QStringLiteral("GetText"), {0, -1});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    return reply.arguments().front().toString();
+}
+
+std::optional<QString> Accessibility::Description(qint64 pid, const QString& name) {
+    const std::optional<Node> window = ActiveWindow(pid);
+    const std::optional<Node> control = window ? Find(*window, name) : std::nullopt;
+    return control ? std::optional<QString>(Property(*control, QStringLiteral("Description"))) : std::nullopt;
 }
 
 std::optional<QSize> Accessibility::ActiveWindowSize(qint64 pid) {

@@ -31,6 +31,10 @@ public:
     // Whether the control with the name, and the role where one is given, has the keys in
     // the process's active window.
     bool HasFocus(qint64 pid, const QString& name, const QString& role = {});
+    // The text of the control with the name, and the role where one is given, in the
+    // process's active window, and its description; nothing where there is no such control.
+    std::optional<QString> Text(qint64 pid, const QString& name, const QString& role = {});
+    std::optional<QString> Description(qint64 pid, const QString& name);
     // The size of the process's active window, in logical pixels.
     std::optional<QSize> ActiveWindowSize(qint64 pid);
 
@@ -46,6 +50,7 @@ private:
     std::optional<Node> Find(const Node& window, const QString& name, const QString& role = {});
     std::vector<Node> Children(const Node& node);
     QString Name(const Node& node);
+    QString Property(const Node& node, const QString& property);
     QString RoleName(const Node& node);
     bool HasState(const Node& node, int state);
 

@@ -8,6 +8,7 @@
 #include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -52,11 +53,16 @@ void DesktopSession::Stop() {
     accessibility_.reset();
     waylandDisplay_.clear();
     xDisplay_.clear();
+    for (const std::unique_ptr<QProcess>& service : services_) {
+        EndGroup(*service);
+    }
+    services_.clear();
     EndGroup(compositor_);
     EndGroup(bus_);
+    EndGroup(systemBus_);
 }
 
-bool DesktopSession::StartSessionBus() {
+bool DesktopSession::StartBus(QProcess& bus, const QString& socket, QString& address) {
     // What the bus starts, the accessibility bus among them, puts its sockets in the
     // session's runtime folder: in a folder shared with another session run at the same
     // time, one accessibility bus would take the other's place.
@@ -64,23 +70,55 @@ bool DesktopSession::StartSessionBus() {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     environment.insert(QStringLiteral("HOME"), runtime_.path());
     environment.remove(QStringLiteral("DISPLAY"));
-    bus_.setProcessEnvironment(environment);
-    bus_.setProgram(QStringLiteral("dbus-daemon"));
-    bus_.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                       QStringLiteral("--address=unix:path=") + runtime_.filePath(QStringLiteral("bus"))});
-    OwnGroup(bus_);
-    bus_.start();
-    while (!bus_.canReadLine() && bus_.waitForReadyRead(kProcessTimeoutMs)) {
+    bus.setProcessEnvironment(environment);
+    bus.setProgram(QStringLiteral("dbus-daemon"));
+    bus.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                      QStringLiteral("--address=unix:path=") + runtime_.filePath(socket)});
+    OwnGroup(bus);
+    bus.start();
+    while (!bus.canReadLine() && bus.waitForReadyRead(kProcessTimeoutMs)) {
     }
-    sessionBus_ = QString::fromLocal8Bit(bus_.readLine().trimmed());
-    return !sessionBus_.isEmpty();
+    address = QString::fromLocal8Bit(bus.readLine().trimmed());
+    return !address.isEmpty();
+}
+
+bool DesktopSession::StartSystemBus() {
+    // A bus daemon of the session kind will do: nothing on it is asked for, it need only be there.
+    return runtime_.isValid() && StartBus(systemBus_, QStringLiteral("system-bus"), systemBusAddress_);
+}
+
+bool DesktopSession::StartService(const QString& program, const QString& name, const QProcessEnvironment& extra) {
+    QProcess& service = *services_.emplace_back(std::make_unique<QProcess>());
+    QProcessEnvironment environment = Environment();
+    environment.insert(QStringLiteral("HOME"), runtime_.path());
+    environment.insert(extra);
+    service.setProcessEnvironment(environment);
+    service.setStandardOutputFile(QProcess::nullDevice());
+    service.setStandardErrorFile(runtime_.filePath(QFileInfo(program).fileName() + QStringLiteral(".log")));
+    OwnGroup(service);
+    service.start(program, {});
+    QDBusConnection bus = QDBusConnection::connectToBus(sessionBus_, QStringLiteral("huemint-service-check"));
+    const bool owned = service.waitForStarted() && PollUntil(
+                                                       [&] {
+                                                           return bus.interface()->isServiceRegistered(name).value() ||
+                                                                  service.state() != QProcess::Running;
+                                                       },
+                                                       std::chrono::seconds(20)) &&
+                       service.state() == QProcess::Running;
+    QDBusConnection::disconnectFromBus(QStringLiteral("huemint-service-check"));
+    if (!owned) {
+        QFile log(runtime_.filePath(QFileInfo(program).fileName() + QStringLiteral(".log")));
+        qWarning("%s did not start: %s", qPrintable(program),
+                 log.open(QIODevice::ReadOnly) ? log.readAll().right(2000).constData() : "(no log)");
+    }
+    return owned;
 }
 
 bool DesktopSession::Start(const QString& program, const QStringList& arguments, const QString& socket,
                            const QProcessEnvironment& extra) {
     // XWayland's sockets go where every X server's go; the folder is there on a desktop.
     if (!QDir().mkpath(QStringLiteral("/tmp/.X11-unix")) || chmod("/tmp/.X11-unix", 01777) != 0 ||
-        !runtime_.isValid() || !StartSessionBus()) {
+        !runtime_.isValid() || !StartBus(bus_, QStringLiteral("bus"), sessionBus_)) {
         return false;
     }
     QProcessEnvironment environment = extra;
@@ -90,6 +128,9 @@ bool DesktopSession::Start(const QString& program, const QStringList& arguments,
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus_);
     environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop_);
     environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    if (!systemBusAddress_.isEmpty()) {
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), systemBusAddress_);
+    }
     compositor_.setProcessEnvironment(environment);
     compositor_.setWorkingDirectory(runtime_.path());
     compositor_.setStandardOutputFile(QProcess::nullDevice());
@@ -148,7 +189,7 @@ bool DesktopSession::PressButton(qint64 pid, const QString& caption, QPoint /*at
 
 // KWin: the installed program carries a file capability, which a process without it in
 // its bounding set (as in a container) may not exec; a copy has none.
-KWinSession::KWinSession() : DesktopSession(QStringLiteral("KDE")) {
+KWinSession::KWinSession(Portals portals) : DesktopSession(QStringLiteral("KDE")) {
     const QString kwin = copy_.filePath(QStringLiteral("kwin_wayland"));
     const QString xFile = copy_.filePath(QStringLiteral("x"));
     // KWin starts the program named after its options once XWayland is up, with its
@@ -160,6 +201,10 @@ KWinSession::KWinSession() : DesktopSession(QStringLiteral("KDE")) {
     QProcessEnvironment environment;
     // Fake input is for programs KWin trusts, by their desktop files; the test's is not one.
     environment.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+    if (portals == Portals::Kde) {
+        // The colour picker is an effect of KWin's compositing, which needs GL: Mesa's, in software.
+        environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    }
     // A key held a moment too long on a busy machine must not repeat.
     QDir().mkpath(RuntimePath(QStringLiteral(".config")));
     QFile input(RuntimePath(QStringLiteral(".config/kcminputrc")));
@@ -201,6 +246,16 @@ KWinSession::KWinSession() : DesktopSession(QStringLiteral("KDE")) {
     }
     if (input_->readLine() != "ready\n") {
         Stop();
+        return;
+    }
+    // The KDE portal started by D-Bus activation would lack the Wayland display, and end.
+    QProcessEnvironment portal;
+    portal.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    if (portals == Portals::Kde && !(StartService(QStringLiteral(HUEMINT_KDE_PORTAL),
+                                     QStringLiteral("org.freedesktop.impl.portal.desktop.kde"), portal) &&
+                        StartService(QStringLiteral("/usr/libexec/xdg-desktop-portal"),
+                                     QStringLiteral("org.freedesktop.portal.Desktop")))) {
+        Stop();
     }
 }
 
@@ -220,8 +275,12 @@ bool KWinSession::Press(const QList<int>& codes) {
     for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
         commands += "release " + QByteArray::number(*code) + '\n';
     }
+    return Send(commands, static_cast<int>(codes.size() * 2));
+}
+
+bool KWinSession::Send(const QByteArray& commands, int count) {
     input_->write(commands);
-    for (qsizetype answers = 0; answers < codes.size() * 2; ++answers) {
+    for (int answers = 0; answers < count; ++answers) {
         while (!input_->canReadLine() && input_->waitForReadyRead(kProcessTimeoutMs)) {
         }
         if (input_->readLine() != "ok\n") {
@@ -229,6 +288,10 @@ bool KWinSession::Press(const QList<int>& codes) {
         }
     }
     return true;
+}
+
+bool KWinSession::ClickAt(QPoint at) {
+    return Send("move " + QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y()) + "\nclick left\n", 2);
 }
 
 namespace {
@@ -296,7 +359,8 @@ const QHash<QString, uint> kKeysyms = {{QStringLiteral("Escape"), 0xff1b}, {QStr
 
 }  // namespace
 
-MutterSession::MutterSession() : DesktopSession(QStringLiteral("GNOME")) {
+MutterSession::MutterSession(Desktop desktop) : DesktopSession(QStringLiteral("GNOME")) {
+    const bool shell = desktop == Desktop::GnomeShell;
     // A key held a moment too long on a busy machine must not repeat: mutter reads its
     // settings from a key file of the session's own.
     QDir().mkpath(RuntimePath(QStringLiteral(".config/glib-2.0/settings")));
@@ -308,10 +372,16 @@ MutterSession::MutterSession() : DesktopSession(QStringLiteral("GNOME")) {
     settings.close();
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
-    if (!Start(QStringLiteral("mutter"),
-               {QStringLiteral("--headless"), QStringLiteral("--virtual-monitor"), QStringLiteral("800x600"),
-                QStringLiteral("--wayland-display=wayland-mutter")},
-               QStringLiteral("wayland-mutter"), environment)) {
+    // GNOME Shell finds the seats of systemd's login manager, and then wants a system bus,
+    // though an empty one.
+    if (shell && !StartSystemBus()) {
+        return;
+    }
+    const QStringList common = {QStringLiteral("--headless"), QStringLiteral("--virtual-monitor"),
+                                QStringLiteral("800x600"), QStringLiteral("--wayland-display=wayland-mutter")};
+    if (!Start(shell ? QStringLiteral("gnome-shell") : QStringLiteral("mutter"),
+               shell ? QStringList{QStringLiteral("--wayland")} + common : common, QStringLiteral("wayland-mutter"),
+               environment)) {
         Stop();
         return;
     }
@@ -349,7 +419,25 @@ MutterSession::MutterSession() : DesktopSession(QStringLiteral("GNOME")) {
     // The seat has a keyboard from the first key on, which the clipboard tools need.
     if (started.type() != QDBusMessage::ReplyMessage || !Key(QStringLiteral("Shift_L"))) {
         Stop();
+        return;
     }
+    if (shell && !(AllowScreenshots() && StartService(QStringLiteral("/usr/libexec/xdg-desktop-portal-gnome"),
+                                                      QStringLiteral("org.freedesktop.impl.portal.desktop.gnome")) &&
+                   StartService(QStringLiteral("/usr/libexec/xdg-desktop-portal"),
+                                QStringLiteral("org.freedesktop.portal.Desktop")) &&
+                   Key(QStringLiteral("Escape")))) {  // the overview GNOME Shell opens with
+        Stop();
+    }
+}
+
+// As a user's "Allow" in the portal's dialog does, once for every program outside a sandbox.
+bool MutterSession::AllowScreenshots() {
+    QDBusMessage allow = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.impl.portal.PermissionStore"), QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"),
+        QStringLiteral("org.freedesktop.impl.portal.PermissionStore"), QStringLiteral("SetPermission"));
+    allow.setArguments({QStringLiteral("screenshot"), true, QStringLiteral("screenshot"), QString(),
+                        QStringList{QStringLiteral("yes")}});
+    return bus_->call(allow, QDBus::Block, 20000).type() == QDBusMessage::ReplyMessage;
 }
 
 MutterSession::~MutterSession() {
@@ -378,6 +466,10 @@ bool MutterSession::MovePointer(QPoint by) {
 bool MutterSession::LeftButton(bool pressed) {
     constexpr int kLeftButton = 0x110;  // BTN_LEFT
     return Notify(QStringLiteral("NotifyPointerButton"), {kLeftButton, pressed});
+}
+
+bool MutterSession::ClickAt(QPoint at) {
+    return MovePointer({-10000, -10000}) && MovePointer(at) && LeftButton(true) && LeftButton(false);
 }
 
 bool MutterSession::Type(const QString& text) {

@@ -17,11 +17,12 @@ namespace huemint::test {
 // No slots of its own: Qt Test calls the fixture's.
 class ProgramsTest : public QObject {
 protected:
-    // Starts the real program in the environment.
-    QProcess& StartHuemint(const QProcessEnvironment& environment, const QStringList& arguments = {}) {
+    // Starts the real program in the environment; its output is the test's, or read by it.
+    QProcess& StartHuemint(const QProcessEnvironment& environment, const QStringList& arguments = {},
+                           QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels) {
         QProcess& huemint = *programs_.emplace_back(std::make_unique<QProcess>());
         huemint.setProcessEnvironment(environment);
-        huemint.setProcessChannelMode(QProcess::ForwardedChannels);
+        huemint.setProcessChannelMode(channels);
         huemint.start(PathFromBuild("HUEMINT_PROGRAM"), arguments);
         huemint.waitForStarted();
         return huemint;

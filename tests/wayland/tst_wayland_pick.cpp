@@ -1,7 +1,8 @@
 // Picking from the screen with the real program in a headless Sway of two outputs, the
-// right one at scale 2, natively and through XWayland: Sway offers screen copy, so F3
-// freezes the screens and our crosshair picks. Each output's background has a colour of
-// its own at every device pixel; wtype presses the keys and a virtual pointer points.
+// right one at scale 2, and of one output at the fractional scales 1.5 and 1.25,
+// natively and through XWayland: Sway offers screen copy, so F3 freezes the screens and
+// our crosshair picks. Each output's background has a colour of its own at every device
+// pixel, or one in each quadrant; wtype presses the keys and a virtual pointer points.
 
 #include "tests/support/path_from_build.h"
 #include "tests/wayland/wayland_session_test.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -40,6 +42,24 @@ std::pair<int, QPoint> DevicePixel(QPoint logical) {
 }
 
 QString Hex(QRgb color) { return QColor(color).name().toUpper(); }
+
+// Top left, top right, bottom left, bottom right; none white, the magnifier's label.
+constexpr QRgb kQuadrants[] = {0xFFC81E1E, 0xFF1EC850, 0xFF2850DC, 0xFFF0C814};
+
+QRgb QuadrantColor(QSize size, QPoint pixel) {
+    return kQuadrants[(pixel.x() < size.width() / 2 ? 0 : 1) + (pixel.y() < size.height() / 2 ? 0 : 2)];
+}
+
+// The widest run of pixels along the line that differ between the two images.
+int WidestDifference(const QImage& a, const QImage& b, QPoint from, QPoint step, int length) {
+    int widest = 0;
+    int run = 0;
+    for (QPoint at = from; length-- > 0; at += step) {
+        run = a.pixel(at) == b.pixel(at) ? 0 : run + 1;
+        widest = std::max(widest, run);
+    }
+    return widest;
+}
 
 }  // namespace
 
@@ -127,7 +147,35 @@ class TestWaylandPick : public WaylandSessionTest {
 
     // The magnifier's white label is the only white beside the main window, but for the
     // pointer's arrow.
-    bool PickerShown() const { return Count(qRgb(255, 255, 255), false, 3001) > 3000; }
+    // `enough` is for a screenshot at scale 2, which has four pixels of a logical one.
+    bool PickerShown(double shotScale = kShotScale) const {
+        const int enough = qRound(750 * shotScale * shotScale);
+        return Count(qRgb(255, 255, 255), false, enough + 1) > enough;
+    }
+
+    // One output of `size` device pixels behind a background of four quadrants, shown.
+    bool ShowQuadrants(QSize size) {
+        if (!backgrounds_.isValid()) {
+            return false;
+        }
+        QFile::setPermissions(backgrounds_.path(), QFile::permissions(backgrounds_.path()) | QFile::ReadOther |
+                                                       QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        QImage quadrants(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                quadrants.setPixel(x, y, QuadrantColor(size, {x, y}));
+            }
+        }
+        const QString file = backgrounds_.filePath(QStringLiteral("quadrants.png"));
+        return quadrants.save(file) &&
+               !session_->Swaymsg({QStringLiteral("output"), QStringLiteral("HEADLESS-1"), QStringLiteral("bg"), file,
+                                   QStringLiteral("stretch")})
+                    .isEmpty() &&
+               QTest::qWaitFor([&] {
+                   const QImage shot = session_->Screenshot();
+                   return shot.size() == size && shot.pixel(size.width() / 4, size.height() / 4) == kQuadrants[0];
+               });
+    }
 
 private slots:
     void picks_data() {
@@ -200,6 +248,71 @@ private slots:
         QCOMPARE(session_->Paste(), QByteArray("before"));  // and the clipboard as it was
         const auto [output, pixel] = DevicePixel(pointer);
         QCOMPARE(Count(PatternColor(output, pixel), true, 1), 0);  // the swatch as it was
+    }
+
+    void fractionalScale_data() {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("native, 1.5") << true << 1.5;
+        QTest::newRow("native, 1.25") << true << 1.25;
+        QTest::newRow("XWayland, 1.5") << false << 1.5;
+        QTest::newRow("XWayland, 1.25") << false << 1.25;
+    }
+
+    // At a fractional scale `huemint --pick` gives each quadrant's colour where it is
+    // clicked, and the frozen screen shows the screen as it was, pixel for pixel: across
+    // the quadrants' borders no run of pixels wider than one differs from the live screen
+    // (through XWayland at 1.5 one pixel of a border does).
+    void fractionalScale() {
+        QFETCH(bool, native);
+        QFETCH(double, scale);
+        const SessionOptions options = SessionOptions::Scaled(scale);
+        const QSize size = options.outputSize;
+        QVERIFY(StartSession(options));
+        QVERIFY(ShowQuadrants(size));
+        huemint_ = {};  // no main window: the magnifier's white is counted everywhere
+        const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
+        const QPoint centres[] = {{logical.width() / 4, logical.height() / 4},
+                                  {logical.width() * 3 / 4, logical.height() / 4},
+                                  {logical.width() / 4, logical.height() * 3 / 4},
+                                  {logical.width() * 3 / 4, logical.height() * 3 / 4}};
+        // The pointer in a corner as the copy is taken: Sway's cursor on a headless output is
+        // drawn into the screen, and so into its copy.
+        QVERIFY(session_->Pointer().MoveTo(0, logical.height() - 1));
+        const QImage live = session_->Screenshot().convertToFormat(QImage::Format_RGB32);
+        for (int quadrant = 0; quadrant < 4; ++quadrant) {
+            QVERIFY(session_->Pointer().MoveTo(0, logical.height() - 1));
+            QProcess huemint;
+            huemint.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QProcessEnvironment environment = native ? session_->NativeEnvironment() : session_->XWaylandEnvironment();
+            // Under the sanitizers the leak of the D-Bus library that tests/lsan.supp names
+            // is recognised only on a whole stack, which the quick unwinding leaves short.
+            environment.insert(QStringLiteral("LSAN_OPTIONS"), environment.value(QStringLiteral("LSAN_OPTIONS")) +
+                                                                   QStringLiteral(":fast_unwind_on_malloc=0"));
+            huemint.setProcessEnvironment(environment);
+            huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {QStringLiteral("--pick")});
+            QVERIFY(huemint.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(PickerShown(scale), 10000);
+            if (quadrant == 0) {
+                // Away from the pointer, its crosshair and the magnifier, in the top left.
+                const QImage frozen = session_->Screenshot().convertToFormat(QImage::Format_RGB32);
+                QCOMPARE(frozen.size(), live.size());
+                const QPoint across(size.width() / 2 - 40, size.height() * 7 / 8);
+                QVERIFY(WidestDifference(live, frozen, across, {1, 0}, 80) <= 1);
+                const QPoint down(size.width() * 7 / 8, size.height() / 2 - 40);
+                QVERIFY(WidestDifference(live, frozen, down, {0, 1}, 80) <= 1);
+            }
+            // Two moves: the crosshair follows the frozen window's motion events, and the
+            // first reaches it only once the window has the pointer.
+            QVERIFY(session_->Pointer().MoveTo(centres[quadrant].x() + 1, centres[quadrant].y()));
+            QTest::qWait(200);
+            QVERIFY(session_->Pointer().MoveTo(centres[quadrant].x(), centres[quadrant].y()));
+            QTest::qWait(200);
+            QVERIFY(session_->Pointer().Click());
+            QVERIFY(huemint.waitForFinished(10000));
+            QCOMPARE(huemint.readAllStandardOutput(), Hex(kQuadrants[quadrant]).toLatin1() + '\n');
+            QCOMPARE(huemint.exitCode(), 0);
+        }
     }
 
     // `huemint --pick` natively, without the main window: the keys pick, the colour is
