@@ -169,14 +169,6 @@ bool TakesColorForm(ListForm form) {
     return form == ListForm::Css || form == ListForm::Scss || form == ListForm::Tailwind;
 }
 
-std::string FormatExactOklch(Rgb rgb) {
-    const std::array<double, 3> lch = ToOklch(rgb);
-    const bool grey = lch[1] < 0.0000005;  // shown as 0: no hue
-    char text[64];
-    std::snprintf(text, sizeof text, "oklch(%.4f%% %.6f %.3f)", lch[0] * 100, grey ? 0.0 : lch[1], grey ? 0.0 : lch[2]);
-    return text;
-}
-
 std::vector<std::string> IdentifierNames(const NamedColors& list) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < list.colors.size(); ++i) {
@@ -196,10 +188,8 @@ std::string ExportList(const NamedColors& list, ListForm form, const ColorForm* 
     if (form == ListForm::Gimp) {
         return Gimp(list);
     }
-    static const ColorForm kExactOklch{"oklch", [](Rgba color) { return FormatExactOklch(color.rgb); }, false, true,
-                                       false};
     const ColorForm& written = colorForm != nullptr && TakesColorForm(form) ? *colorForm
-                               : form == ListForm::Tailwind                 ? kExactOklch
+                               : form == ListForm::Tailwind                 ? *FindColorForm("oklch")
                                : form == ListForm::PlainText                ? *FindColorForm("hex")
                                                                             : *FindColorForm("css-hex");
     const std::vector<std::string> names = IdentifierNames(list);

@@ -27,7 +27,7 @@ struct NamedColors {
 enum class ListForm {
     Css,        // ":root {\n  --brand-500: #ec4899;\n}\n", in the form asked
     Scss,       // "$brand-500: #ec4899;\n", in the form asked
-    Tailwind,   // "@theme {\n  --color-brand-500: oklch(65.5920% 0.211773 354.308);\n}\n"
+    Tailwind,   // "@theme {\n  --color-brand-500: oklch(65.59% 0.21177 354.31);\n}\n"
     Dtcg,       // design tokens, JSON: a group named as the list, a token per colour
     Gimp,       // a GIMP palette, each colour with its name
     PlainText,  // "#EC4899\n" a line
@@ -45,12 +45,6 @@ std::string ListFormNames();
 // The forms whose colours may be written in a form of the form table.
 bool TakesColorForm(ListForm form);
 
-// oklch() with the digits to read back as the same bytes in any reader, whether it clips
-// a colour a rounding put a hair outside sRGB or maps it in: a ten-thousandth of a percent
-// of lightness, a millionth of chroma, a thousandth of a degree. Tailwind's form unless
-// another is asked for.
-std::string FormatExactOklch(Rgb rgb);
-
 // The colours' names as CSS, SCSS and Tailwind write them: letters, digits, "-", "_" and
 // what is not ASCII kept, every other run of characters one "-", none at either end; one
 // that is empty becomes "color-" and its place (from 1), one that begins with a digit gets
@@ -59,8 +53,8 @@ std::string FormatExactOklch(Rgb rgb);
 std::vector<std::string> IdentifierNames(const NamedColors& list);
 
 // `colorForm` is used where TakesColorForm(form); nothing there means css-hex for CSS and
-// SCSS, FormatExactOklch for Tailwind. A
-// colour that is not opaque is written "#rrggbbaa" in those forms, so nothing is lost.
+// SCSS, oklch for Tailwind. A translucent colour in a form without alpha is written
+// "#rrggbbaa", so nothing is lost.
 std::string ExportList(const NamedColors& list, ListForm form, const ColorForm* colorForm = nullptr);
 
 // A tonal scale as a list named `name`, its colours `name`-50 to `name`-950.

@@ -69,10 +69,10 @@ private slots:
             "$brand-500: #ec4899;\n$Link-hover: #0d6efd;\n$color-3: #000000;\n$color-50-grey: #80808080;\n"
             "$brand_500-2: #010203;\n");
         QTest::newRow("tailwind") << QStringLiteral("tailwind") << QString() << QByteArray(
-            "@theme {\n  --color-brand-500: oklch(65.5920% 0.211773 354.308);\n"
-            "  --color-Link-hover: oklch(57.8201% 0.228209 260.025);\n"
-            "  --color-color-3: oklch(0.0000% 0.000000 0.000);\n  --color-color-50-grey: #80808080;\n"
-            "  --color-brand_500-2: oklch(8.2309% 0.008035 240.751);\n}\n");
+            "@theme {\n  --color-brand-500: oklch(65.59% 0.21177 354.31);\n"
+            "  --color-Link-hover: oklch(57.82% 0.22821 260.03);\n"
+            "  --color-color-3: oklch(0% 0 0);\n  --color-color-50-grey: oklch(59.99% 0 0 / 0.5);\n"
+            "  --color-brand_500-2: oklch(8.23% 0.00804 240.75);\n}\n");
         QTest::newRow("gpl") << QStringLiteral("gpl") << QString() << QByteArray(
             "GIMP Palette\nName: brand\nColumns: 11\n236  72 153\tbrand-500\n 13 110 253\tLink \"hover\"\n"
             "  0   0   0\n128 128 128\t50% grey\n  1   2   3\tbrand_500\n");
@@ -122,17 +122,18 @@ private slots:
         }
     }
 
-    // Tailwind's oklch() reads back as the same bytes whether the reader clips (as
-    // browsers and most libraries do) or maps into sRGB (as Huemint does): over every
-    // 31st colour, and the corners of sRGB, where a rounding leaves it soonest.
-    void exactOklchReadsBack() {
+    // Tailwind's oklch(), the form table's, reads back as the same bytes whether the
+    // reader clips (as browsers and most libraries do) or maps into sRGB (as Huemint
+    // does): over every 31st colour, and the corners of sRGB, where a rounding leaves it
+    // soonest.
+    void tailwindOklchReadsBack() {
         std::vector<Rgb> colors = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {0, 255, 255}, {255, 0, 255},
                                    {255, 255, 0}, {0, 0, 0}, {255, 255, 255}, {0, 0x66, 0x28}};
         for (std::uint32_t v = 0; v < (1u << 24); v += 31) {
             colors.push_back({std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)});
         }
         for (const Rgb color : colors) {
-            const std::string text = FormatExactOklch(color);
+            const std::string text = FindColorForm("oklch")->format(Rgba{color});
             const std::optional<Rgba> read = ReadCssColor(std::u16string(text.begin(), text.end()));
             const std::optional<Rgb> mapped = read ? std::optional(read->rgb) : std::nullopt;
             if (!mapped || *mapped != color || ClippedFromOklch(text) != color) {
