@@ -3,6 +3,7 @@
 #include "app/app_info.h"
 #include "app/contrast_command.h"
 #include "app/convert_command.h"
+#include "app/palette_command.h"
 #include "app/pick_command.h"
 #include "app/scale_command.h"
 #include "color/contrast_lines.h"
@@ -39,7 +40,7 @@ QCommandLineOption QtOption(const char* name, bool takesValue) {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-// --scale and --harmony, and what goes with them.
+// --scale, --harmony and --palette, and what goes with them.
 struct ScaleOptions {
     QCommandLineOption scale{QStringLiteral("scale"),
                              QStringLiteral("Prints the tonal scale of <color>, 50 to 950, a step a line, and exits."),
@@ -58,18 +59,26 @@ struct ScaleOptions {
     QCommandLineOption name{QStringLiteral("name"),
                             QStringLiteral("The name of the --scale's colors in --as (brand by default)."),
                             QStringLiteral("name")};
+    QCommandLineOption palette{QStringLiteral("palette"),
+                               QStringLiteral("A saved palette, by name: --palette <name> --add <color> adds to it "
+                                              "(making it where there is none), --palette <name> --as <export> "
+                                              "prints it."),
+                               QStringLiteral("name")};
+    QCommandLineOption add{QStringLiteral("add"), QStringLiteral("The color --palette adds."),
+                           QStringLiteral("color")};
 };
 
 // What is wrong with the program's own options, or nothing.
 QString OptionsError(const QCommandLineParser& parser, const QCommandLineOption& pick, const QCommandLineOption& convert,
                      const QCommandLineOption& format, const ScaleOptions& scale) {
-    for (const QCommandLineOption* option : {&convert, &format, &scale.scale, &scale.harmony, &scale.as, &scale.name}) {
+    for (const QCommandLineOption* option :
+         {&convert, &format, &scale.scale, &scale.harmony, &scale.as, &scale.name, &scale.palette, &scale.add}) {
         if (parser.values(*option).size() > 1) {
             return QStringLiteral("--%1 is given more than once").arg(option->names().constLast());
         }
     }
     const QCommandLineOption* given = nullptr;
-    for (const QCommandLineOption* option : {&pick, &convert, &scale.scale, &scale.harmony}) {
+    for (const QCommandLineOption* option : {&pick, &convert, &scale.scale, &scale.harmony, &scale.palette}) {
         if (parser.isSet(*option)) {
             if (given != nullptr) {
                 return QStringLiteral("--%1 and --%2 do not go together")
@@ -78,14 +87,21 @@ QString OptionsError(const QCommandLineParser& parser, const QCommandLineOption&
             given = option;
         }
     }
-    if (parser.isSet(format) && given == nullptr) {
-        return QStringLiteral("--format goes with --pick, --convert, --scale or --harmony");
+    if (parser.isSet(format) && (given == nullptr || (given == &scale.palette && !parser.isSet(scale.as)))) {
+        return QStringLiteral("--format goes with --pick, --convert, --scale, --harmony or --palette --as");
+    }
+    if (parser.isSet(scale.palette) && parser.isSet(scale.add) == parser.isSet(scale.as)) {
+        return QStringLiteral("--palette takes --add <color> or --as <export>");
+    }
+    if (parser.isSet(scale.add) && !parser.isSet(scale.palette)) {
+        return QStringLiteral("--add goes with --palette");
     }
     if (parser.isSet(scale.harmony) && parser.positionalArguments().size() != 1) {
         return QStringLiteral("--harmony takes a kind and one color: --harmony <kind> <color>");
     }
-    if (parser.isSet(scale.as) && !parser.isSet(scale.scale) && !parser.isSet(QStringLiteral("contrast-grid"))) {
-        return QStringLiteral("--as goes with --scale or --contrast-grid");
+    if (parser.isSet(scale.as) && !parser.isSet(scale.scale) && !parser.isSet(scale.palette) &&
+        !parser.isSet(QStringLiteral("contrast-grid"))) {
+        return QStringLiteral("--as goes with --scale, --palette or --contrast-grid");
     }
     if (parser.isSet(scale.name) && parser.isSet(scale.scale) && !parser.isSet(scale.as)) {
         return QStringLiteral("--name goes with --as");
@@ -213,7 +229,8 @@ struct ContrastCommand {
     }
 };
 
-// --scale and --harmony, once the options are known to be right; the exit status.
+// --scale, --harmony and --palette, once the options are known to be right; the exit
+// status.
 int RunScale(const QCommandLineParser& parser, const ScaleOptions& options, const color::ColorForm* form,
              const QCommandLineOption& format, const QString& program) {
     const auto usage = [&](const QString& error) {
@@ -239,6 +256,12 @@ int RunScale(const QCommandLineParser& parser, const ScaleOptions& options, cons
         if (parser.isSet(format) && !color::TakesColorForm(*listForm)) {
             return usage(QStringLiteral("--format does not go with --as %1").arg(parser.value(options.as)));
         }
+    }
+    if (parser.isSet(options.palette)) {
+        return listForm != nullptr ? ExportPalette(parser.value(options.palette), *listForm,
+                                                   parser.isSet(format) ? form : nullptr, program.toStdString())
+                                   : AddToPalette(parser.value(options.palette),
+                                                  parser.value(options.add).toStdU16String(), program.toStdString());
     }
     const QString text = harmony != nullptr ? parser.positionalArguments().constFirst() : parser.value(options.scale);
     const std::optional<color::Rgb> rgb = ReadColorArgument(text.toStdU16String(), program.toStdString());
@@ -294,7 +317,8 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
     contrast.AddTo(parser);
     const ScaleOptions scaleOptions;
     for (const QCommandLineOption* option :
-         {&scaleOptions.scale, &scaleOptions.harmony, &scaleOptions.as, &scaleOptions.name}) {
+         {&scaleOptions.scale, &scaleOptions.harmony, &scaleOptions.as, &scaleOptions.name, &scaleOptions.palette,
+          &scaleOptions.add}) {
         parser.addOption(*option);
     }
     for (const char* name : kQtOptionsWithValue) {
@@ -350,7 +374,7 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
         Print(stderr, program + QStringLiteral(": --pick cannot write the form name: most colors have none\n"));
         return kUsageError;
     }
-    if (parser.isSet(scaleOptions.scale) || parser.isSet(scaleOptions.harmony)) {
+    if (parser.isSet(scaleOptions.scale) || parser.isSet(scaleOptions.harmony) || parser.isSet(scaleOptions.palette)) {
         return RunScale(parser, scaleOptions, form, format, program);
     }
     if (parser.isSet(convert)) {

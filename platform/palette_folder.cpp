@@ -15,15 +15,6 @@ namespace {
 constexpr qsizetype kFileNameLimit = 64;
 const QString kSuffix = QStringLiteral(".gpl");
 
-std::optional<color::NamedPalette> ReadPaletteAt(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(PaletteFile::kLargestFile) + 1);
-    return color::ReadNamedPalette(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 // The names Windows keeps for devices, whatever follows them.
 bool IsDeviceName(const QString& stem) {
     static const QSet<QString> kDevices = [] {
@@ -79,6 +70,15 @@ std::optional<color::NamedPalette> PaletteFile::Read(std::string_view bytes) { r
 
 std::string PaletteFile::Write(const color::NamedPalette& palette) { return color::WriteNamedPalette(palette); }
 
+std::optional<color::NamedPalette> PaletteFolder::Read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(PaletteFile::kLargestFile) + 1);
+    return color::ReadNamedPalette(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 QString PaletteFolder::DefaultFolder() {
     return QFileInfo(HistoryStore::DefaultPath()).dir().filePath(QStringLiteral("palettes"));
 }
@@ -86,7 +86,7 @@ QString PaletteFolder::DefaultFolder() {
 std::vector<PaletteFolder::Listed> PaletteFolder::List() const {
     std::vector<Listed> listed;
     for (const QFileInfo& file : QDir(folder_).entryInfoList({u'*' + kSuffix}, QDir::Files)) {
-        const std::optional<color::NamedPalette> palette = ReadPaletteAt(file.filePath());
+        const std::optional<color::NamedPalette> palette = Read(file.filePath());
         const QString name = palette && !palette->Name().empty() ? QString::fromStdString(palette->Name())
                                                                  : file.completeBaseName();
         listed.push_back({file.filePath(), name});

@@ -42,6 +42,9 @@ public:
     };
     // Every palette file, by name (case aside).
     std::vector<Listed> List() const;
+    // The palette in that file as it is now, changing nothing (an unreadable file stays
+    // where it is); nothing where it does not read.
+    static std::optional<color::NamedPalette> Read(const QString& path);
     // The palette of that name (of that very name first, then case aside), or else of that
     // file name without ".gpl".
     std::optional<QString> Find(const QString& name) const;
