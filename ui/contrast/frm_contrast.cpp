@@ -8,6 +8,7 @@
 #include "ui/history/recent_colors.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
+#include "ui/workspace/workspace.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -102,9 +103,8 @@ QIcon SwatchIcon(color::Rgb rgb, const QColor& outline) {
 
 }  // namespace
 
-frmContrast::frmContrast(platform::Services& services, ColorMemory& memory, color::Rgb text,
-                         PickFromScreen pickFromScreen)
-    : services_(services), memory_(memory), pickFromScreen_(std::move(pickFromScreen)) {
+frmContrast::frmContrast(Workspace& workspace, color::Rgb text)
+    : workspace_(workspace), services_(workspace.Services()), memory_(workspace.Memory()) {
     setObjectName("frmContrast");
     setWindowTitle(kTitle);
     SetReadableColors(this, kText, kFace);
@@ -125,6 +125,7 @@ frmContrast::frmContrast(platform::Services& services, ColorMemory& memory, colo
     connect(cmdNearestAAA, &QPushButton::clicked, this, &frmContrast::cmdNearestAAA_Click);
     connect(cmdCopy, &QPushButton::clicked, this, &frmContrast::cmdCopy_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmContrast::cmdClose_Click);
+    connect(&workspace_, &Workspace::HistoryChanged, this, &frmContrast::RecentColorsChanged);
     new classic::DialogButtons(this, nullptr, cmdClose);
 
     check_.background = RememberedBackground();
@@ -255,11 +256,11 @@ void frmContrast::ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*se
 }
 
 void frmContrast::cmdPickText_Click() {
-    pickFromScreen_(this, [this](const QColor& picked) { SetText(ToRgb(picked)); });
+    workspace_.PickFor(this, [this](color::Rgb picked) { SetText(picked); });
 }
 
 void frmContrast::cmdPickBackground_Click() {
-    pickFromScreen_(this, [this](const QColor& picked) { SetBackground(ToRgb(picked)); });
+    workspace_.PickFor(this, [this](color::Rgb picked) { SetBackground(picked); });
 }
 
 void frmContrast::cmdPasteText_Click() {

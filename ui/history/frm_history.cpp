@@ -5,6 +5,7 @@
 #include "ui/classic/system_colors.h"
 #include "ui/history/color_memory.h"
 #include "ui/history/swatch_icon.h"
+#include "ui/workspace/workspace.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
 
@@ -50,8 +51,8 @@ QPushButton* MakeButton(QWidget* window, QBoxLayout* column, const QString& name
 
 }  // namespace
 
-frmHistory::frmHistory(platform::Services& services, ColorMemory& memory, UseColor use)
-    : services_(services), memory_(memory), use_(std::move(use)) {
+frmHistory::frmHistory(Workspace& workspace)
+    : workspace_(workspace), services_(workspace.Services()), memory_(workspace.Memory()) {
     setObjectName("frmHistory");
     setWindowTitle(QStringLiteral("History"));
     setWindowIcon(QGuiApplication::windowIcon());
@@ -59,6 +60,7 @@ frmHistory::frmHistory(platform::Services& services, ColorMemory& memory, UseCol
     CreateControls();
     Refresh();
     classic::FollowSystemColors(lstColors, [this] { Refresh(); });  // the swatches' outlines
+    connect(&workspace_, &Workspace::HistoryChanged, this, &frmHistory::Refresh);
 }
 
 void frmHistory::CreateControls() {
@@ -185,7 +187,7 @@ bool frmHistory::eventFilter(QObject* watched, QEvent* event) {
 
 void frmHistory::cmdUse_Click() {
     if (const std::optional<color::HistoryEntry> selected = Selected()) {
-        use_(selected->color);
+        workspace_.UseColor(selected->color);
     }
 }
 

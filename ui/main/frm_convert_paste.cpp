@@ -1,13 +1,12 @@
 // Paste Color: the colour a style sheet, a browser's developer tools or a design file
 // wrote, read from the clipboard's text. Ctrl+Shift+V, or the swatch's context menu
-// (frm_convert_swatch_menu.cpp). A colour read is written as a pick writes it.
+// (frm_convert_swatch_menu.cpp). A colour read is shown as a pick is.
 
 #include "ui/main/frm_convert.h"
 
 #include "ui/color_reading.h"
 
 #include <QAction>
-#include <QColor>
 
 namespace huemint::ui {
 
@@ -22,7 +21,7 @@ void frmConvert::CreatePasting() {
 
 void frmConvert::mnuPasteColor_Click() {
     if (const std::optional<color::Rgb> rgb = ReadPastedColor(services_)) {
-        ApplyPickedColor(ToQColor(*rgb));
+        ShowColor(*rgb);
     }
 }
 

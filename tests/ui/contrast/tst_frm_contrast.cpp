@@ -10,6 +10,7 @@
 #include "tests/ui/history/history_test.h"
 #include "ui/contrast/frm_contrast.h"
 #include "ui/main/frm_convert.h"
+#include "ui/workspace/workspace.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,14 +31,20 @@ namespace {
 const QStringList kResultNames = {"lblResultNormalAA", "lblResultNormalAAA", "lblResultLargeAA", "lblResultLargeAAA",
                                   "lblResultGraphics"};
 
-// The window over recorded services; a pick asked for waits in `pendingPick` until the
-// test picks.
+// A picker that only notes that a pick was asked for, until the test picks.
+class StandInPicker final : public ui::Picker {
+public:
+    void Pick(QWidget*) override { asked = true; }
+    bool asked = false;
+};
+
+// The window over recorded services and the stand-in picker.
 struct ContrastFixture {
     test::RecordingServices recording;
-    std::function<void(const QColor&)> pendingPick;
-    ui::ColorMemory memory{recording.services, [this] { window.RecentColorsChanged(); }};
-    ui::frmContrast window{recording.services, memory, color::Rgb{0x77, 0x77, 0x77},
-                           [this](QObject*, std::function<void(const QColor&)> apply) { pendingPick = std::move(apply); }};
+    StandInPicker* picker = new StandInPicker;
+    ui::Workspace workspace{recording.services, nullptr, std::unique_ptr<ui::Picker>(picker)};
+    ui::ColorMemory& memory = workspace.Memory();
+    ui::frmContrast window{workspace, color::Rgb{0x77, 0x77, 0x77}};
 
     ContrastFixture() { test::ShowActive(&window); }
 
@@ -176,12 +183,12 @@ private slots:
 
     void pickedColors() {
         f->button("cmdPickBackground")->click();
-        QVERIFY(f->pendingPick);
-        f->pendingPick(QColor(0x12, 0x34, 0x56));
+        QVERIFY(f->picker->asked);
+        emit f->picker->Picked({0x12, 0x34, 0x56});
         QCOMPARE(f->background()->text(), QStringLiteral("#123456"));
         QCOMPARE(f->sample(QPalette::Window), QColor(0x12, 0x34, 0x56));
         f->button("cmdPickText")->click();
-        f->pendingPick(QColor(Qt::white));
+        emit f->picker->Picked({0xFF, 0xFF, 0xFF});
         QCOMPARE(f->text()->text(), QStringLiteral("#FFFFFF"));
         QCOMPARE(f->sample(QPalette::WindowText), QColor(Qt::white));
     }
