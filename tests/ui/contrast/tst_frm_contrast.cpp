@@ -193,6 +193,25 @@ private slots:
         QCOMPARE(f->sample(QPalette::WindowText), QColor(Qt::white));
     }
 
+    // A pick asked for by a window closed meanwhile goes to no window, not to the one
+    // that asked before; where the desktop cannot pick, the workspace says so.
+    void pickForAClosedWindow() {
+        const QString text = f->text()->text();
+        const QString background = f->background()->text();
+        f->button("cmdPickBackground")->click();
+        auto* other = new ui::frmContrast(f->workspace, color::Rgb{0x10, 0x20, 0x30});
+        test::Control<QPushButton>(other, "cmdPickText")->click();
+        delete other;
+        emit f->picker->Picked({0xFF, 0x00, 0x00});
+        QCOMPARE(f->text()->text(), text);
+        QCOMPARE(f->background()->text(), background);
+
+        emit f->picker->Unavailable();
+        QCOMPARE(f->recording.messageBoxes.shown.size(), 1);
+        QCOMPARE(f->recording.messageBoxes.shown.first().lines.first(),
+                 QStringLiteral("Picking a color from the screen is not available on this desktop."));
+    }
+
     // Recent Colors is off while the history is empty; then Space on the background's
     // Recent opens the history's last colours, newest first, and the one chosen by keys
     // becomes the background.
