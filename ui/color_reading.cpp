@@ -11,6 +11,8 @@ color::Rgb ToRgb(const QColor& color) {
 
 QColor ToQColor(color::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
+QString HexText(color::Rgb rgb) { return ToQString(color::FormatHexColor(rgb.red, rgb.green, rgb.blue)); }
+
 std::optional<color::Rgb> ReadColorOrSay(const QString& text, color::ColorSource source,
                                          platform::MessageBoxes& messageBoxes, const QString& title) {
     const std::optional<color::Rgb> rgb = color::ReadCssColor(ToU16(text));

@@ -6,6 +6,7 @@
 #include "ui/classic/system_colors.h"
 #include "ui/color_reading.h"
 #include "ui/history/recent_colors.h"
+#include "ui/history/swatch_icon.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
 #include "ui/workspace/workspace.h"
@@ -15,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
 
@@ -34,8 +33,6 @@ const QString kTitle = QStringLiteral("Check Contrast");
 const QString kBackgroundSetting = QStringLiteral("CheckContrast/Background");
 const QString kCopyBusyMessage =
     QStringLiteral("Another program is holding the clipboard.\r\nClick Copy Result again to copy it.");
-
-QString Hex(color::Rgb rgb) { return ToQString(color::FormatHexColor(rgb.red, rgb.green, rgb.blue)); }
 
 // What each level asks, as its row shows it and a screen reader names its result.
 QString LevelCaption(color::ContrastLevel level) {
@@ -91,16 +88,6 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& spoken) 
     return box;
 }
 
-// A square of the colour, outlined so that it shows on any face.
-QIcon SwatchIcon(color::Rgb rgb, const QColor& outline) {
-    QPixmap swatch(16, 16);
-    swatch.fill(ToQColor(rgb));
-    QPainter painter(&swatch);
-    painter.setPen(outline);
-    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
-    return swatch;
-}
-
 }  // namespace
 
 frmContrast::frmContrast(Workspace& workspace, color::Rgb text)
@@ -130,7 +117,7 @@ frmContrast::frmContrast(Workspace& workspace, color::Rgb text)
 
     check_.background = RememberedBackground();
     SetText(text);
-    txtBackground->setText(Hex(check_.background));
+    txtBackground->setText(HexText(check_.background));
     RecentColorsChanged();
     txtText->setFocus();
 }
@@ -317,15 +304,15 @@ void frmContrast::cmdCopy_Click() {
 void frmContrast::cmdClose_Click() { close(); }
 
 void frmContrast::SetText(color::Rgb text) {
-    txtText->setText(Hex(text));
+    txtText->setText(HexText(text));
     check_ = color::CheckContrast(text, check_.background);
     Update();
 }
 
 void frmContrast::SetBackground(color::Rgb background) {
-    txtBackground->setText(Hex(background));
+    txtBackground->setText(HexText(background));
     check_ = color::CheckContrast(check_.text, background);
-    QSettings().setValue(kBackgroundSetting, Hex(background));
+    QSettings().setValue(kBackgroundSetting, HexText(background));
     Update();
 }
 
@@ -355,7 +342,7 @@ void frmContrast::ShowSuggestion(QPushButton* button, const char* level,
         button->setAccessibleName(QStringLiteral("No text color of this hue reaches %1").arg(name));
         return;
     }
-    const QString hex = Hex(suggestion->color);
+    const QString hex = HexText(suggestion->color);
     const bool itself = suggestion->color == check_.text;
     button->setIcon(SwatchIcon(suggestion->color, button->palette().color(QPalette::ButtonText)));
     button->setText(QStringLiteral("%1: %2%3").arg(name, hex, itself ? QStringLiteral(" (this color)") : QString()));

@@ -3,6 +3,7 @@
 #include "color/css_color.h"
 #include "ui/classic/dialog_buttons.h"
 #include "ui/classic/system_colors.h"
+#include "ui/color_reading.h"
 #include "ui/history/color_memory.h"
 #include "ui/history/swatch_icon.h"
 #include "ui/workspace/workspace.h"
@@ -28,12 +29,6 @@ namespace system_color = classic::system_color;
 
 constexpr int kRgbRole = Qt::UserRole;
 constexpr int kPinnedRole = Qt::UserRole + 1;
-
-int PackRgb(color::Rgb rgb) { return rgb.red << 16 | rgb.green << 8 | rgb.blue; }
-color::Rgb UnpackRgb(int packed) {
-    return {static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8),
-            static_cast<std::uint8_t>(packed)};
-}
 
 // What the eye and a screen reader are told of a colour: "#FF33AB", or "#FF33AB, pinned".
 QString EntryText(const color::HistoryEntry& entry) {
@@ -122,7 +117,7 @@ void frmHistory::Refresh() {
     for (const color::HistoryEntry& entry : memory_.History().PinnedFirst()) {
         auto* item = new QListWidgetItem(SwatchIcon(entry.color), EntryText(entry), lstColors);
         item->setData(Qt::AccessibleTextRole, EntryText(entry));
-        item->setData(kRgbRole, PackRgb(entry.color));
+        item->setData(kRgbRole, QVariant::fromValue(entry.color));
         item->setData(kPinnedRole, entry.pinned);
     }
     if (selected) {
@@ -140,12 +135,12 @@ std::optional<color::HistoryEntry> frmHistory::Selected() const {
     if (item == nullptr) {
         return std::nullopt;
     }
-    return color::HistoryEntry{UnpackRgb(item->data(kRgbRole).toInt()), item->data(kPinnedRole).toBool()};
+    return color::HistoryEntry{item->data(kRgbRole).value<color::Rgb>(), item->data(kPinnedRole).toBool()};
 }
 
 void frmHistory::Select(color::Rgb rgb) {
     for (int row = 0; row < lstColors->count(); ++row) {
-        if (lstColors->item(row)->data(kRgbRole).toInt() == PackRgb(rgb)) {
+        if (lstColors->item(row)->data(kRgbRole).value<color::Rgb>() == rgb) {
             lstColors->setCurrentRow(row);
             return;
         }

@@ -161,7 +161,7 @@ void frmConvert::ShowColor(color::Rgb rgb) {
     WriteComponent(txtRgbRed, HScroll1, rgb.red);
     WriteComponent(txtRgbGreen, HScroll2, rgb.green);
     WriteComponent(txtRgbBlue, HScroll3, rgb.blue);
-    ShowHexResult(ToQString(color::FormatHexColor(rgb.red, rgb.green, rgb.blue)), rgb);
+    ShowHexResult(HexText(rgb), rgb);
 }
 
 bool frmConvert::CopyHexColor(const QString& hex) {
@@ -210,8 +210,7 @@ void frmConvert::PaintSwatch(color::Rgb rgb) {
 
 // Screen readers tell the swatch's colour in the notation of the hexadecimal box.
 void frmConvert::DescribeSwatch() {
-    txtColor->setAccessibleDescription(
-        ToQString(color::FormatHexColor(swatchColor_.red, swatchColor_.green, swatchColor_.blue)));
+    txtColor->setAccessibleDescription(HexText(swatchColor_));
 }
 
 // Closing hides the window; the program ends once no window of it is left open.

@@ -3,7 +3,6 @@
 #include "platform/color_portal.h"
 #include "platform/screen_capture.h"
 #include "platform/screen_pixels.h"
-#include "ui/color_reading.h"
 #include "ui/picker/frm_pick.h"
 #include "ui/picker/frozen_pick.h"
 
@@ -42,9 +41,9 @@ void Picker::Pick(QWidget* owner) {
 
 bool Picker::Picking() const { return magnifier_ || frozen_; }
 
-void Picker::Answer(const QColor& color) {
+void Picker::Answer(color::Rgb rgb) {
     answered_ = true;
-    emit Picked(ToRgb(color));
+    emit Picked(rgb);
 }
 
 void Picker::Closed() {

@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QColor;
 class QWidget;
 
 namespace huemint::platform {
@@ -40,7 +39,7 @@ signals:
     void Unavailable();
 
 private:
-    void Answer(const QColor& color);
+    void Answer(color::Rgb rgb);
     void Closed();
 
     QPointer<frmPick> magnifier_;
