@@ -3,13 +3,8 @@
 #include "app/app_info.h"
 
 #include "platform/without_gl.h"
-#include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
-#include "platform/history_store.h"
-#include "platform/message_boxes.h"
-#include "platform/registry.h"
-#include "platform/services.h"
-#include "platform/shell.h"
+#include "platform/system_services.h"
 #include "ui/history/color_memory.h"
 #include "ui/workspace/picker.h"
 
@@ -23,14 +18,9 @@ namespace huemint::app {
 
 int PickColorAlone(const color::ColorForm& form, const std::string& program) {
     QApplication::setQuitOnLastWindowClosed(false);  // it ends once the picker has answered
-    platform::QtClipboard clipboard;
+    platform::SystemServices system(QString::fromLatin1(Title));
     // The pick goes to the history as a pick in the main window does.
-    platform::QtMessageBoxes messageBoxes(QString::fromLatin1(Title));
-    platform::SystemRegistry registry;
-    platform::SystemShell shell;
-    platform::HistoryStore history;
-    platform::Services services{messageBoxes, clipboard, registry, shell, history};
-    ui::ColorMemory memory(services, [] {});
+    ui::ColorMemory memory(system.services, [] {});
     std::optional<int> status;
     ui::Picker picker;  // its connections go with it
     const auto end = [&status](int withStatus) {
@@ -44,7 +34,7 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
         const std::string text = form.format(rgb);
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
-        if (!clipboard.SetText(QString::fromStdString(text))) {
+        if (!system.clipboard.SetText(QString::fromStdString(text))) {
             std::fprintf(stderr, "%s: another program is holding the clipboard; the color was not copied\n",
                          program.c_str());
         }

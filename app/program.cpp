@@ -4,12 +4,10 @@
 #include "app/command_line.h"
 #include "app/pick_command.h"
 #include "app/toolkit_start.h"
-#include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/console.h"
-#include "platform/message_boxes.h"
 #include "platform/screen_capture.h"
-#include "platform/services.h"
+#include "platform/system_services.h"
 #include "platform/without_gl.h"
 #include "ui/frame/title_bar.h"
 #include "ui/main/frm_convert.h"
@@ -23,17 +21,12 @@ namespace huemint::app {
 namespace {
 
 int ShowMainWindow(QApplication& application) {
-    platform::QtMessageBoxes messageBoxes(QString::fromLatin1(Title));
-    platform::QtClipboard clipboard;
-    platform::SystemRegistry registry;
-    platform::SystemShell shell;
-    platform::HistoryStore history;  // read when first needed, after the window shows
-    platform::Services services{messageBoxes, clipboard, registry, shell, history};
+    platform::SystemServices system(QString::fromLatin1(Title));
 
     // The main window lives until the program ends; closing it only hides it, and the
     // program ends when its last window has closed.
     std::optional<BuiltInImageFormatsOnly> builtInImageFormats(std::in_place);
-    ui::frmConvert mainWindow(services);
+    ui::frmConvert mainWindow(system.services);
     builtInImageFormats.reset();  // before any window is shown
     {
         const platform::WithoutGl withoutGl;  // Qt chooses as the first window shows

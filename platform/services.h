@@ -5,6 +5,7 @@
 #include "platform/history_store.h"
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
+#include "platform/settings.h"
 #include "platform/shell.h"
 
 namespace huemint::platform {
@@ -15,6 +16,7 @@ struct Services {
     Registry& registry;
     Shell& shell;
     HistoryStore& history;
+    Settings& settings;
 };
 
 }  // namespace huemint::platform

@@ -1,5 +1,5 @@
-// The real message box: what it shows, that it is modal to the whole application, and
-// how screen readers announce it.
+// The real message box and question: what they show, that they are modal to the whole
+// application, how screen readers announce a message, and what each key answers.
 
 #include "platform/message_boxes.h"
 
@@ -53,6 +53,39 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         });
         boxes.Show("first line\r\n\r\nthird line", title, MessageIcon(icon));
+        QVERIFY(seen);
+    }
+
+    // A question: Yes and No, No the default; Enter and Esc answer No, only Yes yes.
+    void realQuestion_data() {
+        QTest::addColumn<int>("key");  // 0: a click on Yes
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Yes") << 0 << true;
+    }
+    void realQuestion() {
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        QtMessageBoxes boxes("Huemint");
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = true;
+            QCOMPARE(box->windowTitle(), QStringLiteral("Clear History"));
+            QCOMPARE(box->icon(), QMessageBox::Question);
+            QCOMPARE(box->text(), "Remove it?\nPinned colors stay.");
+            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+            QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+            if (key == 0) {
+                box->button(QMessageBox::Yes)->click();
+            } else {
+                QTest::keyClick(box, Qt::Key(key));
+            }
+        });
+        QCOMPARE(boxes.Ask("Remove it?\r\nPinned colors stay.", "Clear History"), answer);
         QVERIFY(seen);
     }
 };

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 
 namespace huemint::ui {
 namespace {
@@ -58,8 +57,8 @@ QString LevelName(color::ContrastLevel level) {
 }
 
 // The last background used, or white the first time.
-color::Rgb RememberedBackground() {
-    const auto parsed = color::ParseHexColor(ToU16(QSettings().value(kBackgroundSetting).toString()));
+color::Rgb RememberedBackground(const platform::Settings& settings) {
+    const auto parsed = color::ParseHexColor(ToU16(settings.Value(kBackgroundSetting).toString()));
     const auto* rgb = std::get_if<color::Rgb>(&parsed);
     return rgb != nullptr ? *rgb : kFirstBackground;
 }
@@ -115,7 +114,7 @@ frmContrast::frmContrast(Workspace& workspace, color::Rgb text)
     connect(&workspace_, &Workspace::HistoryChanged, this, &frmContrast::RecentColorsChanged);
     new classic::DialogButtons(this, nullptr, cmdClose);
 
-    check_.background = RememberedBackground();
+    check_.background = RememberedBackground(services_.settings);
     SetText(text);
     txtBackground->setText(HexText(check_.background));
     RecentColorsChanged();
@@ -312,7 +311,7 @@ void frmContrast::SetText(color::Rgb text) {
 void frmContrast::SetBackground(color::Rgb background) {
     txtBackground->setText(HexText(background));
     check_ = color::CheckContrast(check_.text, background);
-    QSettings().setValue(kBackgroundSetting, HexText(background));
+    services_.settings.SetValue(kBackgroundSetting, HexText(background));
     Update();
 }
 

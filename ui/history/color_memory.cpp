@@ -5,7 +5,6 @@
 #include "ui/text.h"
 
 #include <QDir>
-#include <QSettings>
 
 namespace huemint::ui {
 namespace {
@@ -28,14 +27,14 @@ QString NoticeText(const platform::HistoryStore::Notice& notice) {
 
 bool ColorMemory::Remembering() {
     if (!remembering_) {
-        remembering_ = QSettings().value(kRememberKey, true).toBool();
+        remembering_ = services_.settings.Value(kRememberKey, true).toBool();
     }
     return *remembering_;
 }
 
 void ColorMemory::SetRemembering(bool on) {
     remembering_ = on;
-    QSettings().setValue(kRememberKey, on);
+    services_.settings.SetValue(kRememberKey, on);
 }
 
 const color::History& ColorMemory::History() {

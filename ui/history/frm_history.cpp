@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -199,11 +198,9 @@ void frmHistory::cmdRemove_Click() {
 }
 
 void frmHistory::cmdClear_Click() {
-    const auto answer = QMessageBox::question(
-        this, QStringLiteral("Clear History"),
-        QStringLiteral("Remove every color that is not pinned from the history?\nPinned colors stay."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes) {
+    if (services_.messageBoxes.Ask(
+            QStringLiteral("Remove every color that is not pinned from the history?\r\nPinned colors stay."),
+            QStringLiteral("Clear History"))) {
         memory_.Change([](color::History& history) { history.ClearUnpinned(); });
     }
 }

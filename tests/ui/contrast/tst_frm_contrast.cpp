@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -46,7 +44,7 @@ struct ContrastFixture {
     ui::ColorMemory& memory = workspace.Memory();
     ui::frmContrast window{workspace, color::Rgb{0x77, 0x77, 0x77}};
 
-    ContrastFixture() { test::ShowActive(&window); }
+    explicit ContrastFixture(QVariantMap saved = {}) : recording(std::move(saved)) { test::ShowActive(&window); }
 
     QLineEdit* text() const { return test::Control<QLineEdit>(&window, "txtText"); }
     QLineEdit* background() const { return test::Control<QLineEdit>(&window, "txtBackground"); }
@@ -83,19 +81,11 @@ const QString F = QStringLiteral("\u2717 Fail");
 class TestFrmContrast : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settings_;
     std::unique_ptr<ContrastFixture> f;
 
 private slots:
-    // Settings go to a folder of the test's own, never the user's.
-    void initTestCase() {
-        QVERIFY(settings_.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
-        app::SetUp(*qApp);
-    }
+    void initTestCase() { app::SetUp(*qApp); }
     void init() {
-        QSettings().clear();
         f = std::make_unique<ContrastFixture>();
     }
     void cleanup() {
@@ -157,7 +147,7 @@ private slots:
         QCOMPARE(f->ratio(), QStringLiteral("4.47:1"));
         QCOMPARE(f->sample(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
         QCOMPARE(f->sample(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(QSettings().value("CheckContrast/Background"), QVariant());
+        QVERIFY(f->recording.settings.values.isEmpty());
     }
 
     void pastedColors() {
@@ -335,8 +325,9 @@ private slots:
     // The last background used comes back in the next window.
     void backgroundRemembered() {
         Type(f->background(), "#223344");
+        const QVariantMap saved = f->recording.settings.values;
         f.reset();
-        f = std::make_unique<ContrastFixture>();
+        f = std::make_unique<ContrastFixture>(saved);
         QCOMPARE(f->background()->text(), QStringLiteral("#223344"));
         QCOMPARE(f->sample(QPalette::Window), QColor(0x22, 0x33, 0x44));
     }
