@@ -2,6 +2,7 @@
 
 #include "app/app_info.h"
 #include "app/command_line.h"
+#include "app/convert_command.h"
 #include "app/pick_command.h"
 #include "app/toolkit_start.h"
 #include "platform/clipboard_keeper.h"
@@ -44,11 +45,17 @@ int ShowMainWindow(QApplication& application) {
 
 int RunProgram(int argc, char* argv[], std::future<platform::ScreenCopies> earlyCopies) {
     platform::UseParentConsole();  // for the answers, messages and picks on the command line
-    const std::variant<int, Start> commandLine = RunCommandLine(argc, argv);
+    const std::variant<int, Start> commandLine = ReadCommandLine(argc, argv);
     if (const int* exitStatus = std::get_if<int>(&commandLine)) {
         return *exitStatus;
     }
-    const auto* pick = std::get_if<PickColor>(&std::get<Start>(commandLine));
+    const Start& start = std::get<Start>(commandLine);
+    if (const auto* convert = std::get_if<ConvertColors>(&start)) {
+        const std::string program = ProgramName(argc, argv).toStdString();
+        return convert->text == u'-' ? ConvertLines(*convert->form, program)
+                                     : ConvertText(convert->text.toStdU16String(), *convert->form, program);
+    }
+    const auto* pick = std::get_if<PickColor>(&start);
     if (pick != nullptr && earlyCopies.valid()) {
         platform::TakeEarlyCopies(std::move(earlyCopies));  // where the picker freezes the screens
     }

@@ -13,7 +13,7 @@ namespace huemint::platform {
 struct Services {
     MessageBoxes& messageBoxes;
     Clipboard& clipboard;
-    Registry& registry;
+    SystemInfoRegistry& systemInfoRegistry;
     Shell& shell;
     HistoryStore& history;
     Settings& settings;

@@ -11,7 +11,25 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace huemint::platform;
+
+namespace {
+
+// `check` runs on the box, modal to the whole application, once it is open; `seen` says
+// that it did.
+void WhenOpen(bool& seen, std::function<void(QMessageBox& box)> check) {
+    QTimer::singleShot(0, [&seen, check = std::move(check)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = true;
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        check(*box);
+    });
+}
+
+}  // namespace
 
 class TestMessageBoxes : public QObject {
     Q_OBJECT
@@ -34,15 +52,12 @@ private slots:
         QFETCH(int, shownIcon);
         QtMessageBoxes boxes("Huemint");
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            seen = true;
+        WhenOpen(seen, [&](QMessageBox& shown) {
+            QMessageBox* box = &shown;
             QCOMPARE(box->windowTitle(), shownTitle);
             QCOMPARE(int(box->icon()), shownIcon);
             QCOMPARE(box->text(), "first line\n\nthird line");  // each line on a line of its own
             QCOMPARE(box->textFormat(), Qt::PlainText);
-            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
             QCOMPARE(box->buttons().size(), 1);
             QCOMPARE(box->standardButton(box->buttons().constFirst()), QMessageBox::Ok);
             // Screen readers announce it as an alert, by its title.
@@ -69,20 +84,16 @@ private slots:
         QFETCH(bool, answer);
         QtMessageBoxes boxes("Huemint");
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            seen = true;
-            QCOMPARE(box->windowTitle(), QStringLiteral("Clear History"));
-            QCOMPARE(box->icon(), QMessageBox::Question);
-            QCOMPARE(box->text(), "Remove it?\nPinned colors stay.");
-            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-            QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
-            QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        WhenOpen(seen, [&](QMessageBox& box) {
+            QCOMPARE(box.windowTitle(), QStringLiteral("Clear History"));
+            QCOMPARE(box.icon(), QMessageBox::Question);
+            QCOMPARE(box.text(), "Remove it?\nPinned colors stay.");
+            QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.defaultButton(), box.button(QMessageBox::No));
             if (key == 0) {
-                box->button(QMessageBox::Yes)->click();
+                box.button(QMessageBox::Yes)->click();
             } else {
-                QTest::keyClick(box, Qt::Key(key));
+                QTest::keyClick(&box, Qt::Key(key));
             }
         });
         QCOMPARE(boxes.Ask("Remove it?\r\nPinned colors stay.", "Clear History"), answer);

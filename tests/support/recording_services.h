@@ -53,7 +53,7 @@ public:
 
 // A registry that holds the keys a test puts into it, under any root, and keeps track
 // of the handles it gave out. It answers as the system's registry does.
-class RecordingRegistry final : public platform::Registry {
+class RecordingRegistry final : public platform::SystemInfoRegistry {
 public:
     struct Value {
         std::uint32_t type;

@@ -89,7 +89,7 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& spoken) 
 
 }  // namespace
 
-frmContrast::frmContrast(Workspace& workspace, color::Rgb text)
+frmContrast::frmContrast(Workspace& workspace, color::Rgb textColor)
     : workspace_(workspace), services_(workspace.Services()), memory_(workspace.Memory()) {
     setObjectName("frmContrast");
     setWindowTitle(kTitle);
@@ -115,7 +115,7 @@ frmContrast::frmContrast(Workspace& workspace, color::Rgb text)
     new classic::DialogButtons(this, nullptr, cmdClose);
 
     check_.background = RememberedBackground(services_.settings);
-    SetText(text);
+    SetTextColor(textColor);
     txtBackground->setText(HexText(check_.background));
     RecentColorsChanged();
     txtText->setFocus();
@@ -224,13 +224,13 @@ void frmContrast::CreateControls() {
     }
 }
 
-void frmContrast::txtText_Return() { ReadBox(txtText, true, &frmContrast::SetText); }
-void frmContrast::txtBackground_Return() { ReadBox(txtBackground, true, &frmContrast::SetBackground); }
+void frmContrast::txtText_Return() { ReadBox(txtText, true, &frmContrast::SetTextColor); }
+void frmContrast::txtBackground_Return() { ReadBox(txtBackground, true, &frmContrast::SetBackgroundColor); }
 
 // Leaving a box takes its colour too, but says nothing of a text that is none: the focus
 // may be on its way to another program.
-void frmContrast::txtText_LostFocus() { ReadBox(txtText, false, &frmContrast::SetText); }
-void frmContrast::txtBackground_LostFocus() { ReadBox(txtBackground, false, &frmContrast::SetBackground); }
+void frmContrast::txtText_LostFocus() { ReadBox(txtText, false, &frmContrast::SetTextColor); }
+void frmContrast::txtBackground_LostFocus() { ReadBox(txtBackground, false, &frmContrast::SetBackgroundColor); }
 
 void frmContrast::ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*set)(color::Rgb)) {
     const std::optional<color::Rgb> rgb =
@@ -242,31 +242,31 @@ void frmContrast::ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*se
 }
 
 void frmContrast::cmdPickText_Click() {
-    workspace_.PickFor(this, [this](color::Rgb picked) { SetText(picked); });
+    workspace_.PickFor(this, [this](color::Rgb picked) { SetTextColor(picked); });
 }
 
 void frmContrast::cmdPickBackground_Click() {
-    workspace_.PickFor(this, [this](color::Rgb picked) { SetBackground(picked); });
+    workspace_.PickFor(this, [this](color::Rgb picked) { SetBackgroundColor(picked); });
 }
 
 void frmContrast::cmdPasteText_Click() {
     if (const std::optional<color::Rgb> rgb = ReadPastedColor(services_)) {
-        SetText(*rgb);
+        SetTextColor(*rgb);
     }
 }
 
 void frmContrast::cmdPasteBackground_Click() {
     if (const std::optional<color::Rgb> rgb = ReadPastedColor(services_)) {
-        SetBackground(*rgb);
+        SetBackgroundColor(*rgb);
     }
 }
 
 void frmContrast::mnuRecentText_AboutToShow() {
-    FillRecentColors(mnuRecentText, memory_, [this](color::Rgb rgb) { SetText(rgb); });
+    FillRecentColors(mnuRecentText, memory_, [this](color::Rgb rgb) { SetTextColor(rgb); });
 }
 
 void frmContrast::mnuRecentBackground_AboutToShow() {
-    FillRecentColors(mnuRecentBackground, memory_, [this](color::Rgb rgb) { SetBackground(rgb); });
+    FillRecentColors(mnuRecentBackground, memory_, [this](color::Rgb rgb) { SetBackgroundColor(rgb); });
 }
 
 void frmContrast::RecentColorsChanged() {
@@ -277,19 +277,19 @@ void frmContrast::RecentColorsChanged() {
 
 void frmContrast::cmdSwap_Click() {
     const color::Rgb text = check_.text;
-    SetText(check_.background);
-    SetBackground(text);
+    SetTextColor(check_.background);
+    SetBackgroundColor(text);
 }
 
 void frmContrast::cmdNearestAA_Click() {
     if (check_.nearestAA) {
-        SetText(check_.nearestAA->color);
+        SetTextColor(check_.nearestAA->color);
     }
 }
 
 void frmContrast::cmdNearestAAA_Click() {
     if (check_.nearestAAA) {
-        SetText(check_.nearestAAA->color);
+        SetTextColor(check_.nearestAAA->color);
     }
 }
 
@@ -302,16 +302,16 @@ void frmContrast::cmdCopy_Click() {
 
 void frmContrast::cmdClose_Click() { close(); }
 
-void frmContrast::SetText(color::Rgb text) {
-    txtText->setText(HexText(text));
-    check_ = color::CheckContrast(text, check_.background);
+void frmContrast::SetTextColor(color::Rgb textColor) {
+    txtText->setText(HexText(textColor));
+    check_ = color::CheckContrast(textColor, check_.background);
     Update();
 }
 
-void frmContrast::SetBackground(color::Rgb background) {
-    txtBackground->setText(HexText(background));
-    check_ = color::CheckContrast(check_.text, background);
-    services_.settings.SetValue(kBackgroundSetting, HexText(background));
+void frmContrast::SetBackgroundColor(color::Rgb backgroundColor) {
+    txtBackground->setText(HexText(backgroundColor));
+    check_ = color::CheckContrast(check_.text, backgroundColor);
+    services_.settings.SetValue(kBackgroundSetting, HexText(backgroundColor));
     Update();
 }
 

@@ -27,7 +27,7 @@ class Workspace;
 class frmContrast final : public QWidget {
 public:
     // Picks from the screen through the workspace's picker, and follows its history.
-    frmContrast(Workspace& workspace, color::Rgb text);
+    frmContrast(Workspace& workspace, color::Rgb textColor);
     ~frmContrast() override;
     frmContrast(const frmContrast&) = delete;
     frmContrast& operator=(const frmContrast&) = delete;
@@ -54,8 +54,9 @@ private:
     void CreateControls();
     // The box's text as a colour, given to `set`; a text that is none changes nothing.
     void ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*set)(color::Rgb));
-    void SetText(color::Rgb text);
-    void SetBackground(color::Rgb background);
+    // The colour in its box and the check made again; the background is remembered too.
+    void SetTextColor(color::Rgb textColor);
+    void SetBackgroundColor(color::Rgb backgroundColor);
     void Update();  // everything shown, from the two colours
     void ShowSuggestion(QPushButton* button, const char* level, const std::optional<color::Suggestion>& suggestion);
     // Recent Colors can be chosen only while the history holds a colour.

@@ -11,6 +11,7 @@
 #include "ui/color_reading.h"
 #include "ui/readable_colors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -86,6 +87,17 @@ void frmConvert::Form_Load() {
 
     client_->DrawBox({0, 0}, {kClientSize.width(), kClientSize.height()}, classic::ColorFromValue(kFrameColor),
                      kDrawWidth);
+}
+
+// A window shortcut, not a menu bar item: the menus stay as they are.
+QAction* frmConvert::AddShortcut(const QString& text, const char* name, const QKeySequence& key,
+                                 void (frmConvert::*handler)()) {
+    auto* item = new QAction(text, this);
+    item->setObjectName(name);
+    item->setShortcut(key);
+    connect(item, &QAction::triggered, this, handler);
+    addAction(item);
+    return item;
 }
 
 bool frmConvert::eventFilter(QObject* watched, QEvent* event) {

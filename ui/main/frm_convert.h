@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QAction;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -63,6 +64,8 @@ protected:
 private:
     void CreateControls(QWidget* client);
     void CreateMenus();
+    // An item of the swatch's menu whose key works in the whole window.
+    QAction* AddShortcut(const QString& text, const char* name, const QKeySequence& key, void (frmConvert::*handler)());
     void CreatePicking();
     void CreatePasting();
     void CreateHistory();

@@ -9,12 +9,7 @@
 namespace huemint::ui {
 
 void frmConvert::CreateContrastCheck() {
-    // A window shortcut, not a menu bar item: the menus stay as they are.
-    mnuCheckContrast = new QAction("Check Contrast...", this);
-    mnuCheckContrast->setObjectName("mnuCheckContrast");
-    mnuCheckContrast->setShortcut(QKeySequence(Qt::Key_F6));
-    connect(mnuCheckContrast, &QAction::triggered, this, &frmConvert::mnuCheckContrast_Click);
-    addAction(mnuCheckContrast);
+    mnuCheckContrast = AddShortcut("Check Contrast...", "mnuCheckContrast", QKeySequence(Qt::Key_F6), &frmConvert::mnuCheckContrast_Click);
 }
 
 // The text colour is the swatch's when the window opens; an open window keeps its own.

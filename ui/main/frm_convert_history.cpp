@@ -14,12 +14,7 @@
 namespace huemint::ui {
 
 void frmConvert::CreateHistory() {
-    // A window shortcut, not a menu bar item: the menus stay as they are.
-    mnuHistory = new QAction("History...", this);
-    mnuHistory->setObjectName("mnuHistory");
-    mnuHistory->setShortcut(QKeySequence(Qt::Key_F5));
-    connect(mnuHistory, &QAction::triggered, this, &frmConvert::mnuHistory_Click);
-    addAction(mnuHistory);
+    mnuHistory = AddShortcut("History...", "mnuHistory", QKeySequence(Qt::Key_F5), &frmConvert::mnuHistory_Click);
 }
 
 // Recent Colors right after Paste Color, then History and Remember Colors.

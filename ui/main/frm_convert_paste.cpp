@@ -11,12 +11,7 @@
 namespace huemint::ui {
 
 void frmConvert::CreatePasting() {
-    // A window shortcut, not a menu bar item: the menus stay as they are.
-    mnuPasteColor = new QAction("Paste Color", this);
-    mnuPasteColor->setObjectName("mnuPasteColor");
-    mnuPasteColor->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
-    connect(mnuPasteColor, &QAction::triggered, this, &frmConvert::mnuPasteColor_Click);
-    addAction(mnuPasteColor);
+    mnuPasteColor = AddShortcut("Paste Color", "mnuPasteColor", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &frmConvert::mnuPasteColor_Click);
 }
 
 void frmConvert::mnuPasteColor_Click() {

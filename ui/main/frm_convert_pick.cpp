@@ -9,12 +9,7 @@
 namespace huemint::ui {
 
 void frmConvert::CreatePicking() {
-    // A window shortcut, not a menu bar item: the menus stay as they are.
-    mnuPickFromScreen = new QAction("Pick From Screen", this);
-    mnuPickFromScreen->setObjectName("mnuPickFromScreen");
-    mnuPickFromScreen->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(mnuPickFromScreen, &QAction::triggered, this, &frmConvert::mnuPickFromScreen_Click);
-    addAction(mnuPickFromScreen);
+    mnuPickFromScreen = AddShortcut("Pick From Screen", "mnuPickFromScreen", QKeySequence(Qt::Key_F3), &frmConvert::mnuPickFromScreen_Click);
 }
 
 void frmConvert::mnuPickFromScreen_Click() {
