@@ -285,7 +285,7 @@ QString ProgramName(int argc, char* argv[]) {
     return argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("huemint");
 }
 
-std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
+std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
     SetMetadata();
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // -platform, as Qt reads it
@@ -378,9 +378,7 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
         return RunScale(parser, scaleOptions, form, format, program);
     }
     if (parser.isSet(convert)) {
-        const QString text = parser.value(convert);
-        return text == u'-' ? ConvertLines(*form, program.toStdString())
-                            : ConvertText(text.toStdU16String(), *form, program.toStdString());
+        return ConvertColors{form, parser.value(convert)};
     }
 
     // With a platform named, Qt itself reports on it.

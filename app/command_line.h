@@ -18,15 +18,21 @@ struct OpenMainWindow {};
 struct PickColor {
     const color::ColorForm* form = nullptr;
 };
-using Start = std::variant<OpenMainWindow, PickColor>;
+// `--convert`: `text` (`-`: each line of standard input) written in `form`, without the toolkit.
+struct ConvertColors {
+    const color::ColorForm* form = nullptr;
+    QString text;
+};
+using Start = std::variant<OpenMainWindow, PickColor, ConvertColors>;
 
 // The program's file name, as its messages begin.
 QString ProgramName(int argc, char* argv[]);
 
-// Answers --help and --version, converts (--convert), rejects what the program does not
-// take, and checks that a display can be reached. Gives the exit status where the
-// program ends here, or what it starts. Qt's own options (-platform, -style, -display and
+// Answers --help and --version, rejects what the program does not take, runs the
+// commands that print without the toolkit (--contrast, --contrast-grid, --scale,
+// --harmony, --palette) and, for what needs one, checks that a display can be reached.
+// Gives the exit status where the program ends here, or what it starts. Qt's own options (-platform, -style, -display and
 // the others) are left to the toolkit, which reads them from the same arguments.
-std::variant<int, Start> RunCommandLine(int argc, char* argv[]);
+std::variant<int, Start> ReadCommandLine(int argc, char* argv[]);
 
 }  // namespace huemint::app

@@ -2,14 +2,13 @@
 
 #include "app/app_info.h"
 #include "app/command_line.h"
+#include "app/convert_command.h"
 #include "app/pick_command.h"
 #include "app/toolkit_start.h"
-#include "platform/clipboard.h"
 #include "platform/clipboard_keeper.h"
 #include "platform/console.h"
-#include "platform/message_boxes.h"
 #include "platform/screen_capture.h"
-#include "platform/services.h"
+#include "platform/system_services.h"
 #include "platform/without_gl.h"
 #include "ui/frame/title_bar.h"
 #include "ui/main/frm_convert.h"
@@ -23,17 +22,12 @@ namespace huemint::app {
 namespace {
 
 int ShowMainWindow(QApplication& application) {
-    platform::QtMessageBoxes messageBoxes(QString::fromLatin1(Title));
-    platform::QtClipboard clipboard;
-    platform::SystemRegistry registry;
-    platform::SystemShell shell;
-    platform::HistoryStore history;  // read when first needed, after the window shows
-    platform::Services services{messageBoxes, clipboard, registry, shell, history};
+    platform::SystemServices system(QString::fromLatin1(Title));
 
     // The main window lives until the program ends; closing it only hides it, and the
     // program ends when its last window has closed.
     std::optional<BuiltInImageFormatsOnly> builtInImageFormats(std::in_place);
-    ui::frmConvert mainWindow(services);
+    ui::frmConvert mainWindow(system.services);
     builtInImageFormats.reset();  // before any window is shown
     {
         const platform::WithoutGl withoutGl;  // Qt chooses as the first window shows
@@ -51,11 +45,17 @@ int ShowMainWindow(QApplication& application) {
 
 int RunProgram(int argc, char* argv[], std::future<platform::ScreenCopies> earlyCopies) {
     platform::UseParentConsole();  // for the answers, messages and picks on the command line
-    const std::variant<int, Start> commandLine = RunCommandLine(argc, argv);
+    const std::variant<int, Start> commandLine = ReadCommandLine(argc, argv);
     if (const int* exitStatus = std::get_if<int>(&commandLine)) {
         return *exitStatus;
     }
-    const auto* pick = std::get_if<PickColor>(&std::get<Start>(commandLine));
+    const Start& start = std::get<Start>(commandLine);
+    if (const auto* convert = std::get_if<ConvertColors>(&start)) {
+        const std::string program = ProgramName(argc, argv).toStdString();
+        return convert->text == u'-' ? ConvertLines(*convert->form, program)
+                                     : ConvertText(convert->text.toStdU16String(), *convert->form, program);
+    }
+    const auto* pick = std::get_if<PickColor>(&start);
     if (pick != nullptr && earlyCopies.valid()) {
         platform::TakeEarlyCopies(std::move(earlyCopies));  // where the picker freezes the screens
     }

@@ -3,7 +3,8 @@
 // screen itself (Wayland). The portal shows its own picker; the answer comes back as a
 // signal on the session bus. Nothing here touches the bus before the first Pick.
 
-#include <QColor>
+#include "color/hex_color.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -23,7 +24,7 @@ public:
     void Pick(const QWindow* parent);
 
 signals:
-    void Picked(const QColor& color);
+    void Picked(color::Rgb rgb);
     void Cancelled();
     // No portal answered, or it has no colour picker.
     void Unavailable();

@@ -5,17 +5,41 @@
 
 namespace huemint::platform {
 
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::None: return QMessageBox::NoIcon;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Modal to the whole application, over the active window, each line on a line of its own.
+int Run(const Message& message, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(BoxIcon(message.icon), message.title, message.lines.join(u'\n'), buttons,
+                    QApplication::activeWindow());
+    box.setDefaultButton(defaultButton);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec();
+}
+
+}  // namespace
+
 void MessageBoxes::Show(const QString& text, const QString& title, MessageIcon icon) {
     ShowModal({title.isEmpty() ? applicationTitle_ : title, text.split(QStringLiteral("\r\n")), icon});
 }
 
-void QtMessageBoxes::ShowModal(const Message& message) {
-    QMessageBox box(message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    message.title, message.lines.join(u'\n'), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+bool MessageBoxes::Ask(const QString& text, const QString& title) {
+    return AskModal({title, text.split(QStringLiteral("\r\n")), MessageIcon::Question});
+}
+
+void QtMessageBoxes::ShowModal(const Message& message) { Run(message, QMessageBox::Ok, QMessageBox::Ok); }
+
+bool QtMessageBoxes::AskModal(const Message& message) {
+    return Run(message, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace huemint::platform

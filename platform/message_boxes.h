@@ -1,15 +1,16 @@
 #pragma once
-// Modal message boxes. The windows say what to show through MessageBoxes; the real
-// boxes are QtMessageBoxes, and tests put a recorder in their place.
+// Modal message boxes and questions. The windows say what to show or ask through
+// MessageBoxes; the real boxes are QtMessageBoxes, and tests put a recorder in their place.
 
 #include <QString>
 #include <QStringList>
 
 namespace huemint::platform {
 
-enum class MessageIcon { None, Warning };
+enum class MessageIcon { None, Warning, Question };
 
-// What a user sees of one message box; it always has the single button OK.
+// What a user sees of one message box: a message has the single button OK, a question
+// Yes and No.
 struct Message {
     QString title;
     QStringList lines;
@@ -27,9 +28,13 @@ public:
     // Shows `text`, whose lines are joined by carriage return and line feed, and
     // returns once the box is closed. An empty title shows the application title.
     void Show(const QString& text, const QString& title = {}, MessageIcon icon = MessageIcon::None);
+    // Asks `text`, its lines joined so, under `title` with Yes and No, No the default and
+    // what Esc answers; true for Yes.
+    bool Ask(const QString& text, const QString& title);
 
 protected:
     virtual void ShowModal(const Message& message) = 0;
+    virtual bool AskModal(const Message& message) = 0;
 
 private:
     QString applicationTitle_;
@@ -42,6 +47,7 @@ public:
 
 protected:
     void ShowModal(const Message& message) override;
+    bool AskModal(const Message& message) override;
 };
 
 }  // namespace huemint::platform

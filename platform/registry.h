@@ -1,6 +1,6 @@
 #pragma once
-// The part of the Windows registry the program reads: open a key, query one of its
-// values, close the key. Calls return the system's status code (RegistryOk on success).
+// The part of the Windows registry that About's System Info reads (not where settings
+// live: that is platform/settings.h): open a key, query one of its values, close the key. Calls return the system's status code (RegistryOk on success).
 // Plain C++, so that the Windows implementation builds without the GUI toolkit.
 
 #include <cstdint>
@@ -25,12 +25,12 @@ inline constexpr std::int32_t RegistryNotFound = 2;
 inline constexpr std::int32_t RegistryInvalidHandle = 6;
 inline constexpr std::int32_t RegistryMoreData = 234;
 
-class Registry {
+class SystemInfoRegistry {
 public:
-    Registry() = default;
-    virtual ~Registry() = default;
-    Registry(const Registry&) = delete;
-    Registry& operator=(const Registry&) = delete;
+    SystemInfoRegistry() = default;
+    virtual ~SystemInfoRegistry() = default;
+    SystemInfoRegistry(const SystemInfoRegistry&) = delete;
+    SystemInfoRegistry& operator=(const SystemInfoRegistry&) = delete;
 
     // Sets `key` to the opened key, or to 0 when the key cannot be opened.
     virtual std::int32_t OpenKey(RegistryKey root, const std::string& subKey, std::uint32_t access,
@@ -45,7 +45,7 @@ public:
 };
 
 // The registry of the system the program runs on; where there is none, no key opens.
-class SystemRegistry final : public Registry {
+class SystemRegistry final : public SystemInfoRegistry {
 public:
     std::int32_t OpenKey(RegistryKey root, const std::string& subKey, std::uint32_t access,
                          RegistryKey& key) override;

@@ -5,6 +5,7 @@
 #include "platform/history_store.h"
 #include "platform/message_boxes.h"
 #include "platform/registry.h"
+#include "platform/settings.h"
 #include "platform/shell.h"
 
 namespace huemint::platform {
@@ -12,9 +13,10 @@ namespace huemint::platform {
 struct Services {
     MessageBoxes& messageBoxes;
     Clipboard& clipboard;
-    Registry& registry;
+    SystemInfoRegistry& systemInfoRegistry;
     Shell& shell;
     HistoryStore& history;
+    Settings& settings;
 };
 
 }  // namespace huemint::platform

@@ -16,6 +16,8 @@ std::optional<color::Rgb> ReadOpaqueColor(const QString& text) {
     return rgba ? std::optional<color::Rgb>(rgba->rgb) : std::nullopt;
 }
 
+QString HexText(color::Rgb rgb) { return ToQString(color::FormatHexColor(rgb.red, rgb.green, rgb.blue)); }
+
 std::optional<color::Rgb> ReadColorOrSay(const QString& text, color::ColorSource source,
                                          platform::MessageBoxes& messageBoxes, const QString& title) {
     const std::optional<color::Rgb> rgb = ReadOpaqueColor(text);

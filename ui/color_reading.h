@@ -18,6 +18,8 @@ namespace huemint::ui {
 // The colour's red, green and blue; the toolkit's colours are 8-bit sRGB as drawn.
 color::Rgb ToRgb(const QColor& color);
 QColor ToQColor(color::Rgb rgb);
+// "#FF33AB", as the hexadecimal box writes it.
+QString HexText(color::Rgb rgb);
 
 // `text` read as one CSS colour, opaque as the windows show colours; nothing when it is
 // not one.

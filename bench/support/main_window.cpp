@@ -9,10 +9,7 @@
 
 namespace huemint::bench {
 
-MainWindow::MainWindow()
-    : messageBoxes_(QString::fromLatin1(app::Title)),
-      services_{messageBoxes_, clipboard_, registry_, shell_, history_},
-      window_(services_) {}
+MainWindow::MainWindow() : system_(QString::fromLatin1(app::Title)), window_(system_.services) {}
 
 bool MainWindow::Show(const char* program) {
     window_.show();

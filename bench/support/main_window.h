@@ -3,11 +3,7 @@
 // as the program shows it, how many rounds they were asked for, and the spread of the
 // times they take.
 
-#include "platform/clipboard.h"
-#include "platform/message_boxes.h"
-#include "platform/registry.h"
-#include "platform/services.h"
-#include "platform/shell.h"
+#include "platform/system_services.h"
 #include "ui/main/frm_convert.h"
 
 #include <QStringList>
@@ -26,12 +22,7 @@ public:
     ui::frmConvert& Window() { return window_; }
 
 private:
-    platform::QtMessageBoxes messageBoxes_;
-    platform::QtClipboard clipboard_;
-    platform::SystemRegistry registry_;
-    platform::SystemShell shell_;
-    platform::HistoryStore history_;
-    platform::Services services_;
+    platform::SystemServices system_;
     ui::frmConvert window_;
 };
 

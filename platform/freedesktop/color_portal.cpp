@@ -24,7 +24,9 @@ constexpr int kCallTimeoutMs = 5000;  // the call only opens the picker; the pic
 
 enum PortalResponse : uint { Success = 0, Cancelled = 1 };
 
-int ToByte(double component) { return static_cast<int>(std::lround(std::clamp(component, 0.0, 1.0) * 255.0)); }
+std::uint8_t ToByte(double component) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0, 1.0) * 255.0));
+}
 
 // The portal answers on an object whose path it derives from the caller's bus name and
 // the token, so the answer can be listened for before the call is made.
@@ -101,7 +103,7 @@ void ColorPortal::Response(uint response, const QVariantMap& results) {
     color.beginStructure();
     color >> red >> green >> blue;
     color.endStructure();
-    emit Picked(QColor(ToByte(red), ToByte(green), ToByte(blue)));
+    emit Picked(color::Rgb{ToByte(red), ToByte(green), ToByte(blue)});
 }
 
 }  // namespace huemint::platform

@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("a colour without a name")
             << QStringList{"--convert", "#ff33ac", "--format", "name"} << QByteArray("huemint: #ff33ac has no name in CSS\n");
         QTest::newRow("--format alone") << QStringList{"--format", "hsl"}
-                                        << QByteArray("huemint: --format goes with --pick, --convert, --scale or --harmony\n\nUsage: ");
+                                        << QByteArray("huemint: --format goes with --pick, --convert, --scale, --harmony or --palette --as\n\nUsage: ");
         QTest::newRow("--convert without text")
             << QStringList{"--convert"} << QByteArray("huemint: Missing value after '--convert'.\n\nUsage: ");
         QTest::newRow("--format without form") << QStringList{"--convert", "red", "--format"}

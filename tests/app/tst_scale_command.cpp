@@ -73,9 +73,9 @@ private slots:
                                                       "tailwind, dtcg, gpl, text\n");
         QTest::newRow("form of tokens") << QStringList{"--scale", "red", "--as", "dtcg", "--format", "hsl"}
                                         << QByteArray("huemint: --format does not go with --as dtcg\n");
-        QTest::newRow("--as alone") << QStringList{"--as", "css"} << QByteArray("huemint: --as goes with --scale or --contrast-grid\n");
+        QTest::newRow("--as alone") << QStringList{"--as", "css"} << QByteArray("huemint: --as goes with --scale, --palette or --contrast-grid\n");
         QTest::newRow("--as with a harmony") << QStringList{"--harmony", "triadic", "red", "--as", "css"}
-                                             << QByteArray("huemint: --as goes with --scale or --contrast-grid\n");
+                                             << QByteArray("huemint: --as goes with --scale, --palette or --contrast-grid\n");
         QTest::newRow("--name without --as") << QStringList{"--scale", "red", "--name", "x"}
                                              << QByteArray("huemint: --name goes with --as\n");
         QTest::newRow("scale and convert") << QStringList{"--convert", "red", "--scale", "red"}

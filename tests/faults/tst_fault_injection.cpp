@@ -101,7 +101,7 @@ struct RealBoxes {
     test::RecordingServices recording;
     platform::QtMessageBoxes messageBoxes{QString::fromLatin1(app::Title)};
     platform::Services services{messageBoxes, recording.clipboard, recording.registry, recording.shell,
-                                recording.history.store};
+                                recording.history.store, recording.settings};
 };
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }

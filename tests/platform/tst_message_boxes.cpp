@@ -1,5 +1,5 @@
-// The real message box: what it shows, that it is modal to the whole application, and
-// how screen readers announce it.
+// The real message box and question: what they show, that they are modal to the whole
+// application, how screen readers announce a message, and what each key answers.
 
 #include "platform/message_boxes.h"
 
@@ -11,7 +11,25 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 using namespace huemint::platform;
+
+namespace {
+
+// `check` runs on the box, modal to the whole application, once it is open; `seen` says
+// that it did.
+void WhenOpen(bool& seen, std::function<void(QMessageBox& box)> check) {
+    QTimer::singleShot(0, [&seen, check = std::move(check)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = true;
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        check(*box);
+    });
+}
+
+}  // namespace
 
 class TestMessageBoxes : public QObject {
     Q_OBJECT
@@ -34,15 +52,12 @@ private slots:
         QFETCH(int, shownIcon);
         QtMessageBoxes boxes("Huemint");
         bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            seen = true;
+        WhenOpen(seen, [&](QMessageBox& shown) {
+            QMessageBox* box = &shown;
             QCOMPARE(box->windowTitle(), shownTitle);
             QCOMPARE(int(box->icon()), shownIcon);
             QCOMPARE(box->text(), "first line\n\nthird line");  // each line on a line of its own
             QCOMPARE(box->textFormat(), Qt::PlainText);
-            QCOMPARE(box->windowModality(), Qt::ApplicationModal);
             QCOMPARE(box->buttons().size(), 1);
             QCOMPARE(box->standardButton(box->buttons().constFirst()), QMessageBox::Ok);
             // Screen readers announce it as an alert, by its title.
@@ -53,6 +68,35 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         });
         boxes.Show("first line\r\n\r\nthird line", title, MessageIcon(icon));
+        QVERIFY(seen);
+    }
+
+    // A question: Yes and No, No the default; Enter and Esc answer No, only Yes yes.
+    void realQuestion_data() {
+        QTest::addColumn<int>("key");  // 0: a click on Yes
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Yes") << 0 << true;
+    }
+    void realQuestion() {
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        QtMessageBoxes boxes("Huemint");
+        bool seen = false;
+        WhenOpen(seen, [&](QMessageBox& box) {
+            QCOMPARE(box.windowTitle(), QStringLiteral("Clear History"));
+            QCOMPARE(box.icon(), QMessageBox::Question);
+            QCOMPARE(box.text(), "Remove it?\nPinned colors stay.");
+            QCOMPARE(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.defaultButton(), box.button(QMessageBox::No));
+            if (key == 0) {
+                box.button(QMessageBox::Yes)->click();
+            } else {
+                QTest::keyClick(&box, Qt::Key(key));
+            }
+        });
+        QCOMPARE(boxes.Ask("Remove it?\r\nPinned colors stay.", "Clear History"), answer);
         QVERIFY(seen);
     }
 };

@@ -15,6 +15,11 @@ void RecordingMessageBoxes::ShowModal(const platform::Message& message) {
     }
 }
 
+bool RecordingMessageBoxes::AskModal(const platform::Message& message) {
+    ShowModal(message);
+    return answersYes;
+}
+
 bool RecordingClipboard::SetText(const QString& text) {
     written.append(text);
     if (refuses) {

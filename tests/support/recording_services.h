@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 #include <functional>
 #include <map>
@@ -23,8 +24,22 @@ public:
     // Runs while the box is "open", as a user's reaction would.
     std::function<void()> whileOpen;
 
+    bool answersYes = false;  // what a user answers a question
+
 protected:
     void ShowModal(const platform::Message& message) override;
+    bool AskModal(const platform::Message& message) override;
+};
+
+// Settings kept in memory, for the test alone.
+class RecordingSettings final : public platform::Settings {
+public:
+    QVariant Value(const QString& key, const QVariant& fallback = {}) const override {
+        return values.value(key, fallback);
+    }
+    void SetValue(const QString& key, const QVariant& value) override { values.insert(key, value); }
+
+    QVariantMap values;
 };
 
 class RecordingClipboard final : public platform::Clipboard {
@@ -38,7 +53,7 @@ public:
 
 // A registry that holds the keys a test puts into it, under any root, and keeps track
 // of the handles it gave out. It answers as the system's registry does.
-class RecordingRegistry final : public platform::Registry {
+class RecordingRegistry final : public platform::SystemInfoRegistry {
 public:
     struct Value {
         std::uint32_t type;
@@ -91,12 +106,17 @@ struct TemporaryHistory {
 };
 
 struct RecordingServices {
+    RecordingServices() = default;
+    // With the settings an earlier run of the program left.
+    explicit RecordingServices(QVariantMap saved) { settings.values = std::move(saved); }
+
     RecordingMessageBoxes messageBoxes;
     RecordingClipboard clipboard;
     RecordingRegistry registry;
     RecordingShell shell;
     TemporaryHistory history;
-    platform::Services services{messageBoxes, clipboard, registry, shell, history.store};
+    RecordingSettings settings;
+    platform::Services services{messageBoxes, clipboard, registry, shell, history.store, settings};
 };
 
 }  // namespace huemint::test

@@ -17,7 +17,7 @@
 
 namespace {
 
-using huemint::platform::Registry;
+using huemint::platform::SystemInfoRegistry;
 using huemint::platform::RegistryKey;
 using huemint::platform::Shell;
 using huemint::platform::ShellRequest;
@@ -42,7 +42,7 @@ const char* const kViewerKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char* const kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
 // The real registry, counting the keys that are open.
-class CountingRegistry final : public Registry {
+class CountingRegistry final : public SystemInfoRegistry {
 public:
     std::int32_t OpenKey(RegistryKey root, const std::string& subKey, std::uint32_t access,
                          RegistryKey& key) override {

@@ -46,7 +46,7 @@ protected:
     RecordingServices recording_;
     platform::QtClipboard clipboard_;
     platform::Services services_{recording_.messageBoxes, clipboard_, recording_.registry, recording_.shell,
-                                        recording_.history.store};
+                                        recording_.history.store, recording_.settings};
     std::optional<ui::frmConvert> window_;
 };
 

@@ -1,6 +1,6 @@
 // Check Contrast in the real program's main window on a real X server: F6 through XTEST
 // opens it with the swatch's colour as the text colour, and the background's Pick button
-// picks a pixel off the screen through the main window's picker.
+// picks a pixel off the screen through the workspace's picker.
 
 #include "tests/x11/main_window_test.h"
 #include "ui/picker/frm_pick.h"
@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace huemint;
@@ -27,8 +25,6 @@ QString PatternHex(int x, int y) {
 class TestCheckContrast : public test::MainWindowTest {
     Q_OBJECT
 
-    QTemporaryDir settings_;
-
     QWidget* ContrastWindow() const {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QStringLiteral("frmContrast") && window->isVisible()) {
@@ -42,11 +38,7 @@ public:
     TestCheckContrast(const test::VirtualDisplay& display, test::XClient& client) : MainWindowTest(display, client) {}
 
 private slots:
-    // The remembered background goes to a folder of the test's own.
     void initTestCase() {
-        QVERIFY(settings_.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
         window_.emplace(services_);
         window_->move(0, 0);
         QVERIFY(test::ShowActive(&*window_));

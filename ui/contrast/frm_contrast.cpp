@@ -6,18 +6,17 @@
 #include "ui/classic/system_colors.h"
 #include "ui/color_reading.h"
 #include "ui/history/recent_colors.h"
+#include "ui/history/swatch_icon.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
+#include "ui/workspace/workspace.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSettings>
 
 namespace huemint::ui {
 namespace {
@@ -33,8 +32,6 @@ const QString kTitle = QStringLiteral("Check Contrast");
 const QString kBackgroundSetting = QStringLiteral("CheckContrast/Background");
 const QString kCopyBusyMessage =
     QStringLiteral("Another program is holding the clipboard.\r\nClick Copy Result again to copy it.");
-
-QString Hex(color::Rgb rgb) { return ToQString(color::FormatHexColor(rgb.red, rgb.green, rgb.blue)); }
 
 // What each level asks, as its row shows it and a screen reader names its result.
 QString LevelCaption(color::ContrastLevel level) {
@@ -60,8 +57,8 @@ QString LevelName(color::ContrastLevel level) {
 }
 
 // The last background used, or white the first time.
-color::Rgb RememberedBackground() {
-    const auto parsed = color::ParseHexColor(ToU16(QSettings().value(kBackgroundSetting).toString()));
+color::Rgb RememberedBackground(const platform::Settings& settings) {
+    const auto parsed = color::ParseHexColor(ToU16(settings.Value(kBackgroundSetting).toString()));
     const auto* rgb = std::get_if<color::Rgb>(&parsed);
     return rgb != nullptr ? *rgb : kFirstBackground;
 }
@@ -90,21 +87,10 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& spoken) 
     return box;
 }
 
-// A square of the colour, outlined so that it shows on any face.
-QIcon SwatchIcon(color::Rgb rgb, const QColor& outline) {
-    QPixmap swatch(16, 16);
-    swatch.fill(ToQColor(rgb));
-    QPainter painter(&swatch);
-    painter.setPen(outline);
-    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
-    return swatch;
-}
-
 }  // namespace
 
-frmContrast::frmContrast(platform::Services& services, ColorMemory& memory, color::Rgb text,
-                         PickFromScreen pickFromScreen)
-    : services_(services), memory_(memory), pickFromScreen_(std::move(pickFromScreen)) {
+frmContrast::frmContrast(Workspace& workspace, color::Rgb textColor)
+    : workspace_(workspace), services_(workspace.Services()), memory_(workspace.Memory()) {
     setObjectName("frmContrast");
     setWindowTitle(kTitle);
     SetReadableColors(this, kText, kFace);
@@ -125,11 +111,12 @@ frmContrast::frmContrast(platform::Services& services, ColorMemory& memory, colo
     connect(cmdNearestAAA, &QPushButton::clicked, this, &frmContrast::cmdNearestAAA_Click);
     connect(cmdCopy, &QPushButton::clicked, this, &frmContrast::cmdCopy_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmContrast::cmdClose_Click);
+    connect(&workspace_, &Workspace::HistoryChanged, this, &frmContrast::RecentColorsChanged);
     new classic::DialogButtons(this, nullptr, cmdClose);
 
-    check_.background = RememberedBackground();
-    SetText(text);
-    txtBackground->setText(Hex(check_.background));
+    check_.background = RememberedBackground(services_.settings);
+    SetTextColor(textColor);
+    txtBackground->setText(HexText(check_.background));
     RecentColorsChanged();
     txtText->setFocus();
 }
@@ -237,13 +224,13 @@ void frmContrast::CreateControls() {
     }
 }
 
-void frmContrast::txtText_Return() { ReadBox(txtText, true, &frmContrast::SetText); }
-void frmContrast::txtBackground_Return() { ReadBox(txtBackground, true, &frmContrast::SetBackground); }
+void frmContrast::txtText_Return() { ReadBox(txtText, true, &frmContrast::SetTextColor); }
+void frmContrast::txtBackground_Return() { ReadBox(txtBackground, true, &frmContrast::SetBackgroundColor); }
 
 // Leaving a box takes its colour too, but says nothing of a text that is none: the focus
 // may be on its way to another program.
-void frmContrast::txtText_LostFocus() { ReadBox(txtText, false, &frmContrast::SetText); }
-void frmContrast::txtBackground_LostFocus() { ReadBox(txtBackground, false, &frmContrast::SetBackground); }
+void frmContrast::txtText_LostFocus() { ReadBox(txtText, false, &frmContrast::SetTextColor); }
+void frmContrast::txtBackground_LostFocus() { ReadBox(txtBackground, false, &frmContrast::SetBackgroundColor); }
 
 void frmContrast::ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*set)(color::Rgb)) {
     const std::optional<color::Rgb> rgb =
@@ -255,31 +242,31 @@ void frmContrast::ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*se
 }
 
 void frmContrast::cmdPickText_Click() {
-    pickFromScreen_(this, [this](const QColor& picked) { SetText(ToRgb(picked)); });
+    workspace_.PickFor(this, [this](color::Rgb picked) { SetTextColor(picked); });
 }
 
 void frmContrast::cmdPickBackground_Click() {
-    pickFromScreen_(this, [this](const QColor& picked) { SetBackground(ToRgb(picked)); });
+    workspace_.PickFor(this, [this](color::Rgb picked) { SetBackgroundColor(picked); });
 }
 
 void frmContrast::cmdPasteText_Click() {
     if (const std::optional<color::Rgb> rgb = ReadPastedColor(services_)) {
-        SetText(*rgb);
+        SetTextColor(*rgb);
     }
 }
 
 void frmContrast::cmdPasteBackground_Click() {
     if (const std::optional<color::Rgb> rgb = ReadPastedColor(services_)) {
-        SetBackground(*rgb);
+        SetBackgroundColor(*rgb);
     }
 }
 
 void frmContrast::mnuRecentText_AboutToShow() {
-    FillRecentColors(mnuRecentText, memory_, [this](color::Rgb rgb) { SetText(rgb); });
+    FillRecentColors(mnuRecentText, memory_, [this](color::Rgb rgb) { SetTextColor(rgb); });
 }
 
 void frmContrast::mnuRecentBackground_AboutToShow() {
-    FillRecentColors(mnuRecentBackground, memory_, [this](color::Rgb rgb) { SetBackground(rgb); });
+    FillRecentColors(mnuRecentBackground, memory_, [this](color::Rgb rgb) { SetBackgroundColor(rgb); });
 }
 
 void frmContrast::RecentColorsChanged() {
@@ -290,19 +277,19 @@ void frmContrast::RecentColorsChanged() {
 
 void frmContrast::cmdSwap_Click() {
     const color::Rgb text = check_.text;
-    SetText(check_.background);
-    SetBackground(text);
+    SetTextColor(check_.background);
+    SetBackgroundColor(text);
 }
 
 void frmContrast::cmdNearestAA_Click() {
     if (check_.nearestAA) {
-        SetText(check_.nearestAA->color);
+        SetTextColor(check_.nearestAA->color);
     }
 }
 
 void frmContrast::cmdNearestAAA_Click() {
     if (check_.nearestAAA) {
-        SetText(check_.nearestAAA->color);
+        SetTextColor(check_.nearestAAA->color);
     }
 }
 
@@ -315,16 +302,16 @@ void frmContrast::cmdCopy_Click() {
 
 void frmContrast::cmdClose_Click() { close(); }
 
-void frmContrast::SetText(color::Rgb text) {
-    txtText->setText(Hex(text));
-    check_ = color::CheckContrast(text, check_.background);
+void frmContrast::SetTextColor(color::Rgb textColor) {
+    txtText->setText(HexText(textColor));
+    check_ = color::CheckContrast(textColor, check_.background);
     Update();
 }
 
-void frmContrast::SetBackground(color::Rgb background) {
-    txtBackground->setText(Hex(background));
-    check_ = color::CheckContrast(check_.text, background);
-    QSettings().setValue(kBackgroundSetting, Hex(background));
+void frmContrast::SetBackgroundColor(color::Rgb backgroundColor) {
+    txtBackground->setText(HexText(backgroundColor));
+    check_ = color::CheckContrast(check_.text, backgroundColor);
+    services_.settings.SetValue(kBackgroundSetting, HexText(backgroundColor));
     Update();
 }
 
@@ -354,7 +341,7 @@ void frmContrast::ShowSuggestion(QPushButton* button, const char* level,
         button->setAccessibleName(QStringLiteral("No text color of this hue reaches %1").arg(name));
         return;
     }
-    const QString hex = Hex(suggestion->color);
+    const QString hex = HexText(suggestion->color);
     const bool itself = suggestion->color == check_.text;
     button->setIcon(SwatchIcon(suggestion->color, button->palette().color(QPalette::ButtonText)));
     button->setText(QStringLiteral("%1: %2%3").arg(name, hex, itself ? QStringLiteral(" (this color)") : QString()));

@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -23,18 +22,15 @@ class QPushButton;
 
 namespace huemint::ui {
 
+class Workspace;
+
 class frmContrast final : public QWidget {
 public:
-    // Starts a pick off the screen whose colour goes to `apply` while `receiver` lives.
-    using PickFromScreen = std::function<void(QObject* receiver, std::function<void(const QColor&)> apply)>;
-
-    frmContrast(platform::Services& services, ColorMemory& memory, color::Rgb text, PickFromScreen pickFromScreen);
+    // Picks from the screen through the workspace's picker, and follows its history.
+    frmContrast(Workspace& workspace, color::Rgb textColor);
     ~frmContrast() override;
     frmContrast(const frmContrast&) = delete;
     frmContrast& operator=(const frmContrast&) = delete;
-
-    // Recent Colors can be chosen only while the history holds a colour.
-    void RecentColorsChanged();
 
     // A box's text is read at Enter and when the box is left: Enter on a text that is no
     // colour gets the reader's message, and neither changes anything then.
@@ -58,14 +54,17 @@ private:
     void CreateControls();
     // The box's text as a colour, given to `set`; a text that is none changes nothing.
     void ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*set)(color::Rgb));
-    void SetText(color::Rgb text);
-    void SetBackground(color::Rgb background);
+    // The colour in its box and the check made again; the background is remembered too.
+    void SetTextColor(color::Rgb textColor);
+    void SetBackgroundColor(color::Rgb backgroundColor);
     void Update();  // everything shown, from the two colours
     void ShowSuggestion(QPushButton* button, const char* level, const std::optional<color::Suggestion>& suggestion);
+    // Recent Colors can be chosen only while the history holds a colour.
+    void RecentColorsChanged();
 
+    Workspace& workspace_;
     platform::Services& services_;
     ColorMemory& memory_;
-    PickFromScreen pickFromScreen_;
     color::ContrastCheck check_;
 
     QLabel* lblText = nullptr;

@@ -5,8 +5,6 @@
 #include "ui/store_notices.h"
 #include "ui/text.h"
 
-#include <QSettings>
-
 namespace huemint::ui {
 namespace {
 
@@ -16,14 +14,14 @@ const QString kRememberKey = QStringLiteral("History/RememberColors");
 
 bool ColorMemory::Remembering() {
     if (!remembering_) {
-        remembering_ = QSettings().value(kRememberKey, true).toBool();
+        remembering_ = services_.settings.Value(kRememberKey, true).toBool();
     }
     return *remembering_;
 }
 
 void ColorMemory::SetRemembering(bool on) {
     remembering_ = on;
-    QSettings().setValue(kRememberKey, on);
+    services_.settings.SetValue(kRememberKey, on);
 }
 
 const color::History& ColorMemory::History() {

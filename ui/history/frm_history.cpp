@@ -4,8 +4,10 @@
 #include "ui/contrast/frm_contrast_grid.h"
 #include "ui/classic/dialog_buttons.h"
 #include "ui/classic/system_colors.h"
+#include "ui/color_reading.h"
 #include "ui/history/color_memory.h"
 #include "ui/history/swatch_icon.h"
+#include "ui/workspace/workspace.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
 
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -28,12 +29,6 @@ namespace system_color = classic::system_color;
 
 constexpr int kRgbRole = Qt::UserRole;
 constexpr int kPinnedRole = Qt::UserRole + 1;
-
-int PackRgb(color::Rgb rgb) { return rgb.red << 16 | rgb.green << 8 | rgb.blue; }
-color::Rgb UnpackRgb(int packed) {
-    return {static_cast<std::uint8_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8),
-            static_cast<std::uint8_t>(packed)};
-}
 
 // What the eye and a screen reader are told of a colour: "#FF33AB", or "#FF33AB, pinned".
 QString EntryText(const color::HistoryEntry& entry) {
@@ -51,8 +46,8 @@ QPushButton* MakeButton(QWidget* window, QBoxLayout* column, const QString& name
 
 }  // namespace
 
-frmHistory::frmHistory(platform::Services& services, ColorMemory& memory, UseColor use)
-    : services_(services), memory_(memory), use_(std::move(use)) {
+frmHistory::frmHistory(Workspace& workspace)
+    : workspace_(workspace), services_(workspace.Services()), memory_(workspace.Memory()) {
     setObjectName("frmHistory");
     setWindowTitle(QStringLiteral("History"));
     setWindowIcon(QGuiApplication::windowIcon());
@@ -60,6 +55,7 @@ frmHistory::frmHistory(platform::Services& services, ColorMemory& memory, UseCol
     CreateControls();
     Refresh();
     classic::FollowSystemColors(lstColors, [this] { Refresh(); });  // the swatches' outlines
+    connect(&workspace_, &Workspace::HistoryChanged, this, &frmHistory::Refresh);
 }
 
 void frmHistory::CreateControls() {
@@ -123,7 +119,7 @@ void frmHistory::Refresh() {
     for (const color::HistoryEntry& entry : memory_.History().PinnedFirst()) {
         auto* item = new QListWidgetItem(SwatchIcon(entry.color), EntryText(entry), lstColors);
         item->setData(Qt::AccessibleTextRole, EntryText(entry));
-        item->setData(kRgbRole, PackRgb(entry.color));
+        item->setData(kRgbRole, QVariant::fromValue(entry.color));
         item->setData(kPinnedRole, entry.pinned);
     }
     if (selected) {
@@ -141,12 +137,12 @@ std::optional<color::HistoryEntry> frmHistory::Selected() const {
     if (item == nullptr) {
         return std::nullopt;
     }
-    return color::HistoryEntry{UnpackRgb(item->data(kRgbRole).toInt()), item->data(kPinnedRole).toBool()};
+    return color::HistoryEntry{item->data(kRgbRole).value<color::Rgb>(), item->data(kPinnedRole).toBool()};
 }
 
 void frmHistory::Select(color::Rgb rgb) {
     for (int row = 0; row < lstColors->count(); ++row) {
-        if (lstColors->item(row)->data(kRgbRole).toInt() == PackRgb(rgb)) {
+        if (lstColors->item(row)->data(kRgbRole).value<color::Rgb>() == rgb) {
             lstColors->setCurrentRow(row);
             return;
         }
@@ -188,7 +184,7 @@ bool frmHistory::eventFilter(QObject* watched, QEvent* event) {
 
 void frmHistory::cmdUse_Click() {
     if (const std::optional<color::HistoryEntry> selected = Selected()) {
-        use_(selected->color);
+        workspace_.UseColor(selected->color);
     }
 }
 
@@ -205,11 +201,9 @@ void frmHistory::cmdRemove_Click() {
 }
 
 void frmHistory::cmdClear_Click() {
-    const auto answer = QMessageBox::question(
-        this, QStringLiteral("Clear History"),
-        QStringLiteral("Remove every color that is not pinned from the history?\nPinned colors stay."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes) {
+    if (services_.messageBoxes.Ask(
+            QStringLiteral("Remove every color that is not pinned from the history?\r\nPinned colors stay."),
+            QStringLiteral("Clear History"))) {
         memory_.Change([](color::History& history) { history.ClearUnpinned(); });
     }
 }

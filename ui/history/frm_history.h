@@ -12,7 +12,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QListWidget;
@@ -22,15 +21,13 @@ class QPushButton;
 namespace huemint::ui {
 
 class ColorMemory;
+class Workspace;
 
 class frmHistory final : public QWidget {
 public:
-    using UseColor = std::function<void(color::Rgb)>;
-    // `use` puts a colour into the main window, as a pick does.
-    frmHistory(platform::Services& services, ColorMemory& memory, UseColor use);
-
-    // Lists the history as it is now; the selected colour stays selected.
-    void Refresh();
+    // Use puts a colour into the main window through the workspace, as a pick does; the
+    // list follows the workspace's history.
+    explicit frmHistory(Workspace& workspace);
 
     void cmdUse_Click();
     void cmdPin_Click();
@@ -53,10 +50,12 @@ private:
     void UpdateButtons();
     void FillCopyAs();
     void Export(bool pinnedOnly);
+    // Lists the history as it is now; the selected colour stays selected.
+    void Refresh();
 
+    Workspace& workspace_;
     platform::Services& services_;
     ColorMemory& memory_;
-    UseColor use_;
 
     QListWidget* lstColors = nullptr;
     QPushButton* cmdUse = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/history/recent_colors.h"
 
+#include "ui/color_reading.h"
 #include "ui/history/swatch_icon.h"
 
 #include <QAction>

@@ -1,15 +1,17 @@
 #pragma once
-// How the history shows a colour: a small swatch, outlined so that it stands out from the
-// list or menu behind it whatever its colour, and its #RRGGBB.
+// How a list, a menu or a button shows a colour: a small swatch, outlined so that it
+// stands out from what is behind it whatever its colour.
 
 #include "color/hex_color.h"
 
+#include <QColor>
 #include <QIcon>
-#include <QString>
 
 namespace huemint::ui {
 
-QIcon SwatchIcon(color::Rgb rgb);
-QString HexText(color::Rgb rgb);  // "#FF33AB"
+// The outline that reads on a list's or a menu's background.
+QColor ListOutline();
+
+QIcon SwatchIcon(color::Rgb rgb, const QColor& outline = ListOutline());
 
 }  // namespace huemint::ui

@@ -71,7 +71,7 @@ void frmAbout::cmdOK_Click() { close(); }
 void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 
 void frmAbout::StartSysInfo() {
-    if (!sysinfo::StartViewer(services_.registry, services_.shell)) {
+    if (!sysinfo::StartViewer(services_.systemInfoRegistry, services_.shell)) {
         services_.messageBoxes.Show(QStringLiteral("System Information Is Unavailable At This Time"));
     }
 }

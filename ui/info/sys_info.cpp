@@ -18,7 +18,7 @@ constexpr std::size_t kBufferSize = 1024;
 
 }  // namespace
 
-bool GetKeyValue(platform::Registry& registry, platform::RegistryKey KeyRoot, const std::string& KeyName,
+bool GetKeyValue(platform::SystemInfoRegistry& registry, platform::RegistryKey KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal) {
     // Reading only: asking for write access would fail for every user but administrators.
     platform::RegistryKey key = 0;
@@ -55,7 +55,7 @@ bool GetKeyValue(platform::Registry& registry, platform::RegistryKey KeyRoot, co
     return true;
 }
 
-bool StartViewer(platform::Registry& registry, platform::Shell& shell) {
+bool StartViewer(platform::SystemInfoRegistry& registry, platform::Shell& shell) {
     try {
         std::string path;
         if (GetKeyValue(registry, platform::LocalMachine, kViewerKey, kViewerPathValue, path)) {

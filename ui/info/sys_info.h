@@ -20,11 +20,11 @@ public:
 // its closing zero, a 32-bit number in decimal; a value of another type leaves `KeyVal`
 // as it was. False, with `KeyVal` emptied, when the key or value cannot be read. The key
 // is closed on every path. Throws EmptyValueError for a value of size 0.
-bool GetKeyValue(platform::Registry& registry, platform::RegistryKey KeyRoot, const std::string& KeyName,
+bool GetKeyValue(platform::SystemInfoRegistry& registry, platform::RegistryKey KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal);
 
 // Starts the viewer from the path the registry gives, or else from the folder it gives;
 // false when neither leads to a program that started.
-bool StartViewer(platform::Registry& registry, platform::Shell& shell);
+bool StartViewer(platform::SystemInfoRegistry& registry, platform::Shell& shell);
 
 }  // namespace huemint::ui::sysinfo

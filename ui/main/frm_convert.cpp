@@ -8,12 +8,10 @@
 #include "ui/classic/system_colors.h"
 #include "ui/text.h"
 #include "ui/classic/twips.h"
-#include "ui/info/frm_about.h"
-#include "ui/info/frm_color.h"
-#include "ui/info/frm_how.h"
-#include "ui/info/show_window.h"
+#include "ui/color_reading.h"
 #include "ui/readable_colors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,7 +40,7 @@ frmConvert::frmConvert(platform::Services& services)
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       services_(services),
-      memory_(services, [this] { HistoryChanged(); }) {
+      workspace_(services, this) {
     setObjectName("frmConvert");
     setWindowTitle(QGuiApplication::applicationDisplayName());
     setWindowIcon(QGuiApplication::windowIcon());
@@ -71,6 +69,7 @@ frmConvert::frmConvert(platform::Services& services)
     connect(cmdToHEX, &QPushButton::clicked, this, &frmConvert::cmdToHEX_Click);
     connect(cmdToRGB, &QPushButton::clicked, this, &frmConvert::cmdToRGB_Click);
     connect(cmdClip, &QPushButton::clicked, this, &frmConvert::cmdClip_Click);
+    connect(&workspace_, &Workspace::ColorUsed, this, &frmConvert::ShowColor);
 
     Form_Load();
     setFixedSize(sizeHint());
@@ -88,6 +87,17 @@ void frmConvert::Form_Load() {
 
     client_->DrawBox({0, 0}, {kClientSize.width(), kClientSize.height()}, classic::ColorFromValue(kFrameColor),
                      kDrawWidth);
+}
+
+// A window shortcut, not a menu bar item: the menus stay as they are.
+QAction* frmConvert::AddShortcut(const QString& text, const char* name, const QKeySequence& key,
+                                 void (frmConvert::*handler)()) {
+    auto* item = new QAction(text, this);
+    item->setObjectName(name);
+    item->setShortcut(key);
+    connect(item, &QAction::triggered, this, handler);
+    addAction(item);
+    return item;
 }
 
 bool frmConvert::eventFilter(QObject* watched, QEvent* event) {
@@ -147,14 +157,23 @@ void frmConvert::cmdToHEX_Click() {
     const double red = entries[0].value;
     const double green = entries[1].value;
     const double blue = entries[2].value;
-    const QString hex = ToQString(color::FormatHexColor(red, green, blue));
+    ShowHexResult(ToQString(color::FormatHexColor(red, green, blue)),
+                  {color::RoundToComponent(red), color::RoundToComponent(green), color::RoundToComponent(blue)});
+}
+
+void frmConvert::ShowHexResult(const QString& hex, color::Rgb rgb) {
     txtHex->setText(hex);
-    const color::Rgb rgb{color::RoundToComponent(red), color::RoundToComponent(green),
-                         color::RoundToComponent(blue)};
-    SetSwatchColor(color::MakeColorValue(rgb.red, rgb.green, rgb.blue));
+    PaintSwatch(rgb);
     if (CopyHexColor(hex)) {
-        memory_.Remember(rgb);
+        workspace_.Memory().Remember(rgb);
     }
+}
+
+void frmConvert::ShowColor(color::Rgb rgb) {
+    WriteComponent(txtRgbRed, HScroll1, rgb.red);
+    WriteComponent(txtRgbGreen, HScroll2, rgb.green);
+    WriteComponent(txtRgbBlue, HScroll3, rgb.blue);
+    ShowHexResult(HexText(rgb), rgb);
 }
 
 bool frmConvert::CopyHexColor(const QString& hex) {
@@ -180,14 +199,14 @@ void frmConvert::cmdToRGB_Click() {
     WriteComponent(txtRgbRed, HScroll1, rgb.red);
     WriteComponent(txtRgbGreen, HScroll2, rgb.green);
     WriteComponent(txtRgbBlue, HScroll3, rgb.blue);
-    SetSwatchColor(color::MakeColorValue(rgb.red, rgb.green, rgb.blue));
+    PaintSwatch(rgb);
     // The one failure that can happen after the checks; what was written stays.
     if (!services_.clipboard.SetText(ToQString(color::FormatRgbColor(rgb.red, rgb.green, rgb.blue)))) {
         services_.messageBoxes.Show(ToQString(color::ConversionProblemWarning), ToQString(color::HuemintTipTitle),
                                     platform::MessageIcon::Warning);
         return;
     }
-    memory_.Remember(rgb);
+    workspace_.Memory().Remember(rgb);
 }
 
 void frmConvert::WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t value) {
@@ -195,21 +214,22 @@ void frmConvert::WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t va
     bar->setValue(value);  // only a different value rewrites the box in the bar's form
 }
 
-void frmConvert::SetSwatchColor(std::int32_t colorValue) {
-    classic::SetBackground(txtColor, classic::ColorFromValue(static_cast<std::uint32_t>(colorValue)));
+void frmConvert::PaintSwatch(color::Rgb rgb) {
+    swatchColor_ = rgb;
+    classic::SetBackground(txtColor, ToQColor(rgb));
     DescribeSwatch();
 }
 
 // Screen readers tell the swatch's colour in the notation of the hexadecimal box.
 void frmConvert::DescribeSwatch() {
-    txtColor->setAccessibleDescription(txtColor->palette().color(txtColor->backgroundRole()).name().toUpper());
+    txtColor->setAccessibleDescription(HexText(swatchColor_));
 }
 
 // Closing hides the window; the program ends once no window of it is left open.
 void frmConvert::cmdClip_Click() { close(); }
 
-void frmConvert::mnuHelpHow_Click() { ShowSingleInstance(howWindow_); }
-void frmConvert::mnuHelpColor_Click() { ShowSingleInstance(colorWindow_); }
-void frmConvert::mnuAboutHuemint_Click() { ShowSingleInstance(aboutBox_, services_, this); }
+void frmConvert::mnuHelpHow_Click() { workspace_.ShowHowToUse(); }
+void frmConvert::mnuHelpColor_Click() { workspace_.ShowAboutColor(); }
+void frmConvert::mnuAboutHuemint_Click() { workspace_.ShowAbout(); }
 
 }  // namespace huemint::ui

@@ -4,25 +4,19 @@
 
 #include "color/hex_color.h"
 #include "platform/services.h"
-#include "ui/history/color_memory.h"
+#include "ui/workspace/workspace.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <cstdint>
-#include <functional>
 
 class QAction;
-class QColor;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
-
-namespace huemint::platform {
-class ColorPortal;
-}
 
 namespace huemint::classic {
 class PersistentCanvas;
@@ -30,14 +24,6 @@ class ShapeOutline;
 }
 
 namespace huemint::ui {
-
-class frmAbout;
-class frmColor;
-class frmContrast;
-class frmHistory;
-class frmHow;
-class FrozenPick;
-class frmPick;
 
 class frmConvert final : public QMainWindow {
 public:
@@ -72,16 +58,14 @@ public:
     // Check Contrast for the swatch's colour: F6, or the swatch's context menu.
     void mnuCheckContrast_Click();
 
-    // Picks a colour off the screen as F3 does, handing it to `apply` while `receiver`
-    // lives; nothing while a pick is under way.
-    void PickFromScreen(QObject* receiver, std::function<void(const QColor&)> apply);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls(QWidget* client);
     void CreateMenus();
+    // An item of the swatch's menu whose key works in the whole window.
+    QAction* AddShortcut(const QString& text, const char* name, const QKeySequence& key, void (frmConvert::*handler)());
     void CreatePicking();
     void CreatePasting();
     void CreateHistory();
@@ -95,27 +79,20 @@ private:
     void ComponentKeyUp(QLineEdit* box, QScrollBar* bar);
     void ScrollBarChange(QScrollBar* bar, QLineEdit* box);
     void WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t value);
-    void SetSwatchColor(std::int32_t colorValue);
+    // A colour from elsewhere (a pick, a paste, a recent colour, the History window's
+    // Use): written as To RGB writes the components, then as To HEX's result.
+    void ShowColor(color::Rgb rgb);
+    // To HEX's result: the text in the hexadecimal box, the colour in the swatch, the text
+    // on the clipboard and the colour in the history.
+    void ShowHexResult(const QString& hex, color::Rgb rgb);
+    void PaintSwatch(color::Rgb rgb);
     bool CopyHexColor(const QString& hex);  // as To HEX does, with its message when refused
     void DescribeSwatch();
-    void ApplyPickedColor(const QColor& color);  // a picked colour, or a pasted one
-    void DeliverPickedColor(const QColor& color);
-    color::Rgb SwatchRgb() const;
-    void HistoryChanged();
 
     platform::Services& services_;
-    ColorMemory memory_;
+    Workspace workspace_;
+    color::Rgb swatchColor_{0x00, 0x00, 0x40};  // the colour the swatch shows
     classic::PersistentCanvas* client_ = nullptr;  // the client area, below the menu bar
-    QPointer<frmHow> howWindow_;
-    QPointer<frmColor> colorWindow_;
-    QPointer<frmAbout> aboutBox_;
-    QPointer<frmHistory> historyWindow_;
-    QPointer<frmPick> pickWindow_;
-    QPointer<FrozenPick> frozenPick_;
-    platform::ColorPortal* portal_ = nullptr;  // made at the first pick where the screen cannot be read
-    QPointer<QObject> pickReceiver_;             // the window the pick under way is for
-    std::function<void(const QColor&)> pickApply_;
-    QPointer<frmContrast> contrastWindow_;
 
     QLabel* lblRGB = nullptr;
     QLabel* Label1 = nullptr;

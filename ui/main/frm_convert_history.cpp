@@ -6,24 +6,15 @@
 
 #include "ui/main/frm_convert.h"
 
-#include "ui/contrast/frm_contrast.h"
-#include "ui/history/frm_history.h"
 #include "ui/history/recent_colors.h"
-#include "ui/info/show_window.h"
 
 #include <QAction>
-#include <QColor>
 #include <QMenu>
 
 namespace huemint::ui {
 
 void frmConvert::CreateHistory() {
-    // A window shortcut, not a menu bar item: the menus stay as they are.
-    mnuHistory = new QAction("History...", this);
-    mnuHistory->setObjectName("mnuHistory");
-    mnuHistory->setShortcut(QKeySequence(Qt::Key_F5));
-    connect(mnuHistory, &QAction::triggered, this, &frmConvert::mnuHistory_Click);
-    addAction(mnuHistory);
+    mnuHistory = AddShortcut("History...", "mnuHistory", QKeySequence(Qt::Key_F5), &frmConvert::mnuHistory_Click);
 }
 
 // Recent Colors right after Paste Color, then History and Remember Colors.
@@ -39,28 +30,15 @@ void frmConvert::AddHistoryItems(QMenu* menu) {
 
 // At each open of the swatch's menu: the history as it is then.
 void frmConvert::RefreshRecentColors() {
-    mnuRememberColors->setChecked(memory_.Remembering());
-    FillRecentColors(mnuRecentColors, memory_, [this](color::Rgb rgb) { mnuRecentColor_Click(rgb); });
+    mnuRememberColors->setChecked(workspace_.Memory().Remembering());
+    FillRecentColors(mnuRecentColors, workspace_.Memory(), [this](color::Rgb rgb) { mnuRecentColor_Click(rgb); });
     mnuRecentColors->menuAction()->setEnabled(!mnuRecentColors->isEmpty());
 }
 
-void frmConvert::mnuRecentColor_Click(color::Rgb rgb) { ApplyPickedColor(QColor(rgb.red, rgb.green, rgb.blue)); }
+void frmConvert::mnuRecentColor_Click(color::Rgb rgb) { ShowColor(rgb); }
 
-void frmConvert::mnuHistory_Click() {
-    ShowSingleInstance(historyWindow_, services_, memory_,
-                       [this](color::Rgb rgb) { ApplyPickedColor(QColor(rgb.red, rgb.green, rgb.blue)); });
-}
+void frmConvert::mnuHistory_Click() { workspace_.ShowHistory(); }
 
-void frmConvert::mnuRememberColors_Click(bool on) { memory_.SetRemembering(on); }
-
-// Whatever changed the history, the History window and Check Contrast show it.
-void frmConvert::HistoryChanged() {
-    if (historyWindow_) {
-        historyWindow_->Refresh();
-    }
-    if (contrastWindow_) {
-        contrastWindow_->RecentColorsChanged();
-    }
-}
+void frmConvert::mnuRememberColors_Click(bool on) { workspace_.Memory().SetRemembering(on); }
 
 }  // namespace huemint::ui

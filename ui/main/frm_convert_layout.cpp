@@ -7,6 +7,7 @@
 #include "ui/classic/scroll_bars.h"
 #include "ui/classic/system_colors.h"
 #include "ui/classic/twips.h"
+#include "ui/color_reading.h"
 #include "ui/readable_colors.h"
 
 #include <QAction>
@@ -100,7 +101,7 @@ void frmConvert::CreateControls(QWidget* client) {
     txtColor = PlaceControl(new QLineEdit(client), "txtColor", TwipsRect(2400, 1680, 1215, 1335));
     txtColor->setFocusPolicy(Qt::ClickFocus);
     txtColor->setAccessibleName("Color");
-    classic::SetColors(txtColor, ColorFromValue(system_color::WindowText), ColorFromValue(0x00400000));
+    classic::SetColors(txtColor, ColorFromValue(system_color::WindowText), ToQColor(swatchColor_));
     DescribeSwatch();
 
     Shape2 = MakeShape(client, "Shape2", TwipsRect(2160, 240, 1695, 3015));

@@ -123,19 +123,15 @@ void frmConvert::txtColor_ContextMenu(const QPoint& position) {
     RefreshEditItems(*mnuSwatch, *txtColor, services_.clipboard);
     RefreshRecentColors();
     const QList<QAction*> items = mnuCopyAs->actions();
-    const auto texts = color::CopyAsTexts(SwatchRgb());
+    const auto texts = color::CopyAsTexts(swatchColor_);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         items[static_cast<qsizetype>(i)]->setText(ui::ToQString(texts[i]));
     }
     mnuSwatch->popup(txtColor->mapToGlobal(position));
 }
 
-color::Rgb frmConvert::SwatchRgb() const {
-    return ToRgb(txtColor->palette().color(txtColor->backgroundRole()));
-}
-
 void frmConvert::mnuCopyAs_Click(const QString& text) {
-    memory_.CopyAs(SwatchRgb(), text);
+    workspace_.Memory().CopyAs(swatchColor_, text);
 }
 
 }  // namespace huemint::ui

@@ -1,6 +1,7 @@
 #include "ui/picker/frm_frozen_screen.h"
 
 #include "platform/screen_cover.h"
+#include "ui/color_reading.h"
 #include "ui/picker/magnifier.h"
 
 #include <QEnterEvent>
@@ -78,7 +79,7 @@ QRect frmFrozenScreen::Overlay(const FrozenPick::Spot& at) const {
 
 void frmFrozenScreen::CrosshairMoved(const FrozenPick::Spot& from, const FrozenPick::Spot& to) {
     if (to.screen == screen_) {
-        setAccessibleName(magnifier::HexName(pick_.Color()));
+        setAccessibleName(HexText(pick_.Color()));
     }
     // Only what the crosshair and the magnifier covered and cover now is drawn again.
     update(Overlay(from) | Overlay(to));

@@ -1,5 +1,7 @@
 #include "ui/picker/frm_pick.h"
 
+#include "ui/color_reading.h"
+
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -68,7 +70,7 @@ void frmPick::Form_KeyDown(int key) {
 void frmPick::ShowAt(const platform::ScreenPixel& at) {
     pointer_ = at;
     cells_ = platform::ReadAround(at, kCells);
-    setAccessibleName(magnifier::HexName(magnifier::Middle(cells_)));
+    setAccessibleName(HexText(magnifier::Middle(cells_)));
     if (at.screen != nullptr) {
         move(magnifier::Beside(platform::LogicalPosition(at), at.screen->geometry()));
     }
@@ -77,7 +79,7 @@ void frmPick::ShowAt(const platform::ScreenPixel& at) {
 
 void frmPick::PickAt(const platform::ScreenPixel& at) {
     if (at.screen != nullptr) {
-        emit Picked(platform::ReadAround(at, 1).pixelColor(0, 0));
+        emit Picked(ToRgb(platform::ReadAround(at, 1).pixelColor(0, 0)));
     }
     close();
 }

@@ -4,10 +4,10 @@
 // the arrow keys move the pointer by one device pixel, Esc or a right click cancels.
 // The window is a popup, so it has the mouse and the keyboard while it is open.
 
+#include "color/hex_color.h"
 #include "platform/screen_pixels.h"
 #include "ui/picker/magnifier.h"
 
-#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -30,7 +30,7 @@ public:
     void Form_KeyDown(int key);
 
 signals:
-    void Picked(const QColor& color);
+    void Picked(color::Rgb rgb);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/picker/frozen_pick.h"
 
+#include "ui/color_reading.h"
 #include "ui/picker/frm_frozen_screen.h"
 #include "ui/picker/magnifier.h"
 
@@ -52,7 +53,7 @@ FrozenPick::~FrozenPick() {
     }
 }
 
-QColor FrozenPick::Color() const { return screens_[crosshair_.screen].image.pixelColor(crosshair_.pixel); }
+color::Rgb FrozenPick::Color() const { return ToRgb(screens_[crosshair_.screen].image.pixelColor(crosshair_.pixel)); }
 
 QImage FrozenPick::Cells() const {
     return platform::ReadAround(screens_[crosshair_.screen], crosshair_.pixel, magnifier::kCells);

@@ -6,9 +6,10 @@
 // across to the neighbouring screen at an edge; Enter or a left click picks, Esc or a
 // right click cancels. Device pixels here are the copy's pixels.
 
+#include "color/hex_color.h"
 #include "platform/screen_capture.h"
 
-#include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -43,7 +44,7 @@ public:
     const platform::FrozenScreens& Screens() const { return screens_; }
     Spot Crosshair() const { return crosshair_; }
     // The colour of the device pixel under the crosshair.
-    QColor Color() const;
+    color::Rgb Color() const;
     // The magnifier's cells around the crosshair.
     QImage Cells() const;
     // The logical rectangle of a screen's window that shows a device pixel of it.
@@ -55,7 +56,7 @@ public:
     void KeyPressed(int key);
 
 signals:
-    void Picked(const QColor& color);
+    void Picked(color::Rgb rgb);
     void CrosshairMoved(const Spot& from, const Spot& to);
 
 private:

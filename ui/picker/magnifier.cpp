@@ -1,5 +1,7 @@
 #include "ui/picker/magnifier.h"
 
+#include "ui/color_reading.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -16,9 +18,7 @@ constexpr QPoint kOffset(16, 16);  // from the pointer, well clear of the pixels
 
 QSize Size() { return {kLensSize, kLensSize + kTextHeight}; }
 
-QColor Middle(const QImage& cells) { return cells.pixelColor(kCells / 2, kCells / 2); }
-
-QString HexName(const QColor& color) { return color.name().toUpper(); }
+color::Rgb Middle(const QImage& cells) { return ToRgb(cells.pixelColor(kCells / 2, kCells / 2)); }
 
 QPoint Beside(QPoint pointer, const QRect& room) {
     QPoint corner = pointer + kOffset;
@@ -46,7 +46,7 @@ void Paint(QPainter& painter, QPoint corner, const QImage& cells) {
     const QRect text(0, kLensSize, kLensSize, kTextHeight);
     painter.fillRect(text, Qt::white);
     painter.setPen(Qt::black);
-    painter.drawText(text, Qt::AlignCenter, HexName(Middle(cells)));
+    painter.drawText(text, Qt::AlignCenter, HexText(Middle(cells)));
     painter.drawRect(QRect(QPoint(0, 0), Size()).adjusted(0, 0, -1, -1));
     painter.restore();
 }

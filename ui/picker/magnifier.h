@@ -2,7 +2,8 @@
 // The magnifier both pickers show: the pixels around the one picked, enlarged, that one
 // framed, and its #RRGGBB below.
 
-#include <QColor>
+#include "color/hex_color.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -19,9 +20,8 @@ inline constexpr int kCells = 11;
 // Its size in logical pixels.
 QSize Size();
 
-// The middle cell's colour, and how it is written.
-QColor Middle(const QImage& cells);
-QString HexName(const QColor& color);
+// The middle cell's colour.
+color::Rgb Middle(const QImage& cells);
 
 // Its top-left corner beside `pointer`, on the side where `room` has space, within `room`.
 QPoint Beside(QPoint pointer, const QRect& room);

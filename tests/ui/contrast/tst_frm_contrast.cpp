@@ -10,6 +10,7 @@
 #include "tests/ui/history/history_test.h"
 #include "ui/contrast/frm_contrast.h"
 #include "ui/main/frm_convert.h"
+#include "ui/workspace/workspace.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -30,16 +29,22 @@ namespace {
 const QStringList kResultNames = {"lblResultNormalAA", "lblResultNormalAAA", "lblResultLargeAA", "lblResultLargeAAA",
                                   "lblResultGraphics"};
 
-// The window over recorded services; a pick asked for waits in `pendingPick` until the
-// test picks.
+// A picker that only notes that a pick was asked for, until the test picks.
+class StandInPicker final : public ui::Picker {
+public:
+    void Pick(QWidget*) override { asked = true; }
+    bool asked = false;
+};
+
+// The window over recorded services and the stand-in picker.
 struct ContrastFixture {
     test::RecordingServices recording;
-    std::function<void(const QColor&)> pendingPick;
-    ui::ColorMemory memory{recording.services, [this] { window.RecentColorsChanged(); }};
-    ui::frmContrast window{recording.services, memory, color::Rgb{0x77, 0x77, 0x77},
-                           [this](QObject*, std::function<void(const QColor&)> apply) { pendingPick = std::move(apply); }};
+    StandInPicker* picker = new StandInPicker;
+    ui::Workspace workspace{recording.services, nullptr, std::unique_ptr<ui::Picker>(picker)};
+    ui::ColorMemory& memory = workspace.Memory();
+    ui::frmContrast window{workspace, color::Rgb{0x77, 0x77, 0x77}};
 
-    ContrastFixture() { test::ShowActive(&window); }
+    explicit ContrastFixture(QVariantMap saved = {}) : recording(std::move(saved)) { test::ShowActive(&window); }
 
     QLineEdit* text() const { return test::Control<QLineEdit>(&window, "txtText"); }
     QLineEdit* background() const { return test::Control<QLineEdit>(&window, "txtBackground"); }
@@ -76,19 +81,11 @@ const QString F = QStringLiteral("\u2717 Fail");
 class TestFrmContrast : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settings_;
     std::unique_ptr<ContrastFixture> f;
 
 private slots:
-    // Settings go to a folder of the test's own, never the user's.
-    void initTestCase() {
-        QVERIFY(settings_.isValid());
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
-        app::SetUp(*qApp);
-    }
+    void initTestCase() { app::SetUp(*qApp); }
     void init() {
-        QSettings().clear();
         f = std::make_unique<ContrastFixture>();
     }
     void cleanup() {
@@ -150,7 +147,7 @@ private slots:
         QCOMPARE(f->ratio(), QStringLiteral("4.47:1"));
         QCOMPARE(f->sample(QPalette::WindowText), QColor(0x77, 0x77, 0x77));
         QCOMPARE(f->sample(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(QSettings().value("CheckContrast/Background"), QVariant());
+        QVERIFY(f->recording.settings.values.isEmpty());
     }
 
     void pastedColors() {
@@ -176,14 +173,33 @@ private slots:
 
     void pickedColors() {
         f->button("cmdPickBackground")->click();
-        QVERIFY(f->pendingPick);
-        f->pendingPick(QColor(0x12, 0x34, 0x56));
+        QVERIFY(f->picker->asked);
+        emit f->picker->Picked({0x12, 0x34, 0x56});
         QCOMPARE(f->background()->text(), QStringLiteral("#123456"));
         QCOMPARE(f->sample(QPalette::Window), QColor(0x12, 0x34, 0x56));
         f->button("cmdPickText")->click();
-        f->pendingPick(QColor(Qt::white));
+        emit f->picker->Picked({0xFF, 0xFF, 0xFF});
         QCOMPARE(f->text()->text(), QStringLiteral("#FFFFFF"));
         QCOMPARE(f->sample(QPalette::WindowText), QColor(Qt::white));
+    }
+
+    // A pick asked for by a window closed meanwhile goes to no window, not to the one
+    // that asked before; where the desktop cannot pick, the workspace says so.
+    void pickForAClosedWindow() {
+        const QString text = f->text()->text();
+        const QString background = f->background()->text();
+        f->button("cmdPickBackground")->click();
+        auto* other = new ui::frmContrast(f->workspace, color::Rgb{0x10, 0x20, 0x30});
+        test::Control<QPushButton>(other, "cmdPickText")->click();
+        delete other;
+        emit f->picker->Picked({0xFF, 0x00, 0x00});
+        QCOMPARE(f->text()->text(), text);
+        QCOMPARE(f->background()->text(), background);
+
+        emit f->picker->Unavailable();
+        QCOMPARE(f->recording.messageBoxes.shown.size(), 1);
+        QCOMPARE(f->recording.messageBoxes.shown.first().lines.first(),
+                 QStringLiteral("Picking a color from the screen is not available on this desktop."));
     }
 
     // Recent Colors is off while the history is empty; then Space on the background's
@@ -309,8 +325,9 @@ private slots:
     // The last background used comes back in the next window.
     void backgroundRemembered() {
         Type(f->background(), "#223344");
+        const QVariantMap saved = f->recording.settings.values;
         f.reset();
-        f = std::make_unique<ContrastFixture>();
+        f = std::make_unique<ContrastFixture>(saved);
         QCOMPARE(f->background()->text(), QStringLiteral("#223344"));
         QCOMPARE(f->sample(QPalette::Window), QColor(0x22, 0x33, 0x44));
     }

@@ -6,8 +6,8 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/recording_services.h"
 #include "ui/contrast/frm_contrast_grid.h"
-#include "ui/history/color_memory.h"
 #include "ui/history/frm_history.h"
+#include "ui/workspace/workspace.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -133,11 +133,11 @@ private slots:
     // The History window opens the grid of its pinned colours (Alt+G).
     void fromHistory() {
         test::RecordingServices recording;
-        ui::ColorMemory memory{recording.services, [] {}};
-        memory.Remember({255, 0, 0});
-        memory.Remember({0, 0, 0});
-        memory.Remember({0, 0, 255});
-        ui::frmHistory history(recording.services, memory, [](color::Rgb) {});
+        ui::Workspace workspace(recording.services, nullptr);
+        for (const color::Rgb rgb : {color::Rgb{255, 0, 0}, color::Rgb{0, 0, 0}, color::Rgb{0, 0, 255}}) {
+            workspace.Memory().Remember(rgb);
+        }
+        ui::frmHistory history(workspace);
         test::ShowActive(&history);
         QTest::keyClick(&history, Qt::Key_G, Qt::AltModifier);
         QWidget* grid = nullptr;

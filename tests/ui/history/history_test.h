@@ -1,8 +1,8 @@
 #pragma once
 // What the history's widget tests share: the main window over recording services with a
-// history file of its own (tests/support/recording_services.h), settings in a folder of
-// the test's own, the colours typed as a user types them, the file read back, and the
-// modal dialogs and menus answered as a user answers them.
+// history file and settings of its own (tests/support/recording_services.h), the colours
+// typed as a user types them, the file read back, and the modal dialogs and menus
+// answered as a user answers them.
 
 #include "color/history.h"
 #include "color/palette_file.h"
@@ -10,8 +10,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -19,18 +17,6 @@
 #include <vector>
 
 namespace huemint::test {
-
-// Settings (Remember Colors) go to a folder of the test's own, in a file on every system.
-class OwnSettings {
-public:
-    OwnSettings() {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
-    }
-
-private:
-    QTemporaryDir folder_;
-};
 
 // (red, green, blue) through the component boxes and To HEX.
 inline void ToHex(MainWindowFixture& f, int red, int green, int blue) {

@@ -39,7 +39,6 @@ QAction* ItemNamed(const QMenu* menu, const QString& text) {
 class TestHistoryMenu : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::OwnSettings> settings;
     std::unique_ptr<test::MainWindowFixture> f;
 
     // The swatch's menu from the keyboard: a click into the swatch, then Shift+F10.
@@ -78,13 +77,11 @@ class TestHistoryMenu : public QObject {
 
 private slots:
     void init() {
-        settings = std::make_unique<test::OwnSettings>();
         f = std::make_unique<test::MainWindowFixture>();
     }
     void cleanup() {
         CloseMenus();
         f.reset();
-        settings.reset();
     }
 
     // To HEX, Paste Color, To RGB and Copy As each put their colour on top, once; a
@@ -192,7 +189,8 @@ private slots:
         QCOMPARE(Texts(OpenRecentColors()), QStringList{"#010203"});
         CloseMenus();
 
-        f = std::make_unique<test::MainWindowFixture>();  // started again
+        const QVariantMap saved = f->recording.settings.values;
+        f = std::make_unique<test::MainWindowFixture>(saved);  // started again
         menu = OpenSwatchMenu();
         QVERIFY(menu);
         QVERIFY(!ItemNamed(menu, "Remember Colors")->isChecked());

@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <memory>
@@ -45,7 +44,6 @@ void AnswerFileDialog(const QString& path, const QString& filter = {}) {
 class TestHistoryWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::OwnSettings> settings;
     std::unique_ptr<test::MainWindowFixture> f;
     QTemporaryDir files;
 
@@ -95,7 +93,6 @@ private slots:
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
     void init() {
-        settings = std::make_unique<test::OwnSettings>();
         f = std::make_unique<test::MainWindowFixture>();
         test::ToHex(*f, 1, 2, 3);
         test::ToHex(*f, 255, 51, 171);
@@ -110,7 +107,6 @@ private slots:
             }
         }
         f.reset();
-        settings.reset();
     }
 
     void pinRemoveUseFromTheKeyboard() {
@@ -160,17 +156,16 @@ private slots:
         QVERIFY(window);
         QListWidget* list = List(window);
         QTest::keyClick(list, Qt::Key_P);  // #008000
-        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-            test::WhenShown(test::ModalWidget, [answer](QWidget* shown) {
-                auto* box = qobject_cast<QMessageBox*>(shown);
-                QVERIFY(box);
-                QVERIFY(box->text().contains(QStringLiteral("not pinned")));
-                box->button(answer)->click();
-            });
+        const platform::Message asked{QStringLiteral("Clear History"),
+                                      {QStringLiteral("Remove every color that is not pinned from the history?"),
+                                       QStringLiteral("Pinned colors stay.")},
+                                      platform::MessageIcon::Question};
+        for (const bool yes : {false, true}) {
+            f->recording.messageBoxes.answersYes = yes;
             PressAlt(window, Qt::Key_L);
-            QTRY_VERIFY(test::Answered());
-            QTRY_VERIFY(!test::ModalWidget());
-            if (answer == QMessageBox::No) {
+            QTRY_COMPARE(f->recording.messageBoxes.shown, QList<platform::Message>{asked});
+            f->recording.messageBoxes.shown.clear();
+            if (!yes) {
                 QCOMPARE(Shown(window), (QStringList{"#008000, pinned", "#FF33AB", "#010203"}));
             }
         }

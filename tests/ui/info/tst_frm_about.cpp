@@ -378,7 +378,7 @@ private slots:
         test::RecordingServices recording;
         platform::SystemRegistry registry;
         platform::Services services{recording.messageBoxes, recording.clipboard, registry, recording.shell,
-                                    recording.history.store};
+                                    recording.history.store, recording.settings};
         ui::frmAbout box(services);
         QTest::mouseClick(test::Control<QPushButton>(&box, "cmdSysInfo"), Qt::LeftButton);
         QCOMPARE(recording.messageBoxes.shown, kUnavailableOnce);

@@ -16,7 +16,7 @@ namespace {
 const std::string kKey = "SOFTWARE\\Test";
 
 // Answers every query with the buffer filled with 'x' and the size it is told to give.
-class FillingRegistry final : public platform::Registry {
+class FillingRegistry final : public platform::SystemInfoRegistry {
 public:
     explicit FillingRegistry(std::uint32_t reportedSize) : reportedSize_(reportedSize) {}
     std::int32_t OpenKey(platform::RegistryKey, const std::string&, std::uint32_t,

@@ -16,7 +16,8 @@ struct MainWindowFixture {
     RecordingServices recording;
     ui::frmConvert window{recording.services};
 
-    MainWindowFixture() { ShowActive(&window); }
+    // `saved`: the settings an earlier run left.
+    explicit MainWindowFixture(QVariantMap saved = {}) : recording(std::move(saved)) { ShowActive(&window); }
 
     QLineEdit* box(const QString& name) const { return Control<QLineEdit>(&window, name); }
     QScrollBar* bar(const QString& name) const { return Control<QScrollBar>(&window, name); }

@@ -7,6 +7,7 @@
 // offscreen platform's cursor finds a window.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ui/color_reading.h"
 #include "ui/picker/frm_frozen_screen.h"
 #include "ui/picker/frozen_pick.h"
 #include "ui/picker/magnifier.h"
@@ -95,7 +96,7 @@ class TestFrozenPick : public QObject {
     // Picked once, that colour; the windows gone.
     void VerifyPicked(QRgb color) {
         QCOMPARE(picked_->count(), 1);
-        QCOMPARE(picked_->front().front().value<QColor>(), QColor(color));
+        QCOMPARE(picked_->front().front().value<color::Rgb>(), ui::ToRgb(QColor(color)));
         QTRY_VERIFY(pick_.isNull());
     }
 

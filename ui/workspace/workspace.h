@@ -1,0 +1,73 @@
+#pragma once
+// What the windows share about the colour: the colour memory (the history and Remember
+// Colors), the one picker, the windows there is one of (the help windows, About, History
+// and Check Contrast), and the news that the history changed or that a colour was
+// chosen for the main window.
+
+#include "color/hex_color.h"
+#include "platform/services.h"
+#include "ui/history/color_memory.h"
+#include "ui/workspace/picker.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace huemint::ui {
+
+class frmAbout;
+class frmColor;
+class frmContrast;
+class frmHistory;
+class frmHow;
+
+class Workspace final : public QObject {
+    Q_OBJECT
+
+public:
+    // `home` is the main window: pickers open over it and it owns the About box. Tests
+    // hand in a picker of their own.
+    Workspace(platform::Services& services, QWidget* home, std::unique_ptr<Picker> picker = nullptr);
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    platform::Services& Services() { return services_; }
+    ColorMemory& Memory() { return memory_; }
+
+    // Picks a colour off the screen for `receiver`, which gets it through `apply` unless
+    // it was closed meanwhile; nothing while a pick is under way.
+    void PickFor(QObject* receiver, std::function<void(color::Rgb)> apply);
+
+    // A colour chosen elsewhere (the History window's Use) for the main window.
+    void UseColor(color::Rgb rgb) { emit ColorUsed(rgb); }
+
+    void ShowHowToUse();
+    void ShowAboutColor();
+    void ShowAbout();
+    void ShowHistory();
+    // Check Contrast with `textColor` for its text, unless it is open: it keeps its own.
+    void ShowContrast(color::Rgb textColor);
+
+signals:
+    void HistoryChanged();
+    void ColorUsed(color::Rgb rgb);
+
+private:
+    platform::Services& services_;
+    QWidget* home_;
+    ColorMemory memory_;
+    std::unique_ptr<Picker> picker_;
+    QPointer<QObject> pickReceiver_;  // the window the pick under way is for
+    std::function<void(color::Rgb)> pickApply_;
+    QPointer<frmHow> howWindow_;
+    QPointer<frmColor> colorWindow_;
+    QPointer<frmAbout> aboutBox_;
+    QPointer<frmHistory> historyWindow_;
+    QPointer<frmContrast> contrastWindow_;
+};
+
+}  // namespace huemint::ui
