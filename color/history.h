@@ -47,6 +47,8 @@ public:
     // ones already kept pinned where they stand.
     void Import(const std::vector<Rgb>& colors);
 
+    friend bool operator==(const History&, const History&) = default;
+
 private:
     void DropPastLimit();
 

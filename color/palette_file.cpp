@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kHeader = "GIMP Palette";
 constexpr std::string_view kPinned = "pinned";
+constexpr std::string_view kNameField = "Name:";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -101,20 +102,20 @@ PaletteLine ReadPaletteLine(std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);
     if (trimmed.empty() || trimmed.starts_with('#') || trimmed.starts_with("Name:") ||
         trimmed.starts_with("Columns:")) {
-        return {PaletteLine::Other, {}};
+        return {PaletteLine::Other, {}, {}};
     }
     std::string_view rest = trimmed;
     const std::optional<std::uint8_t> red = TakeComponent(rest);
     const std::optional<std::uint8_t> green = red ? TakeComponent(rest) : std::nullopt;
     const std::optional<std::uint8_t> blue = green ? TakeComponent(rest) : std::nullopt;
     if (!blue || (!rest.empty() && !IsBlank(rest.front()))) {
-        return {PaletteLine::Bad, {}};
+        return {PaletteLine::Bad, {}, {}};
     }
     // The name's last word marks a pinned colour.
     const std::string_view name = TrimBlanks(rest);
     const bool pinned = name.ends_with(kPinned) &&
                         (name.size() == kPinned.size() || IsBlank(name[name.size() - kPinned.size() - 1]));
-    return {PaletteLine::Color, {Rgb{*red, *green, *blue}, pinned}};
+    return {PaletteLine::Color, {Rgb{*red, *green, *blue}, pinned}, name};
 }
 
 std::string WritePalette(const std::vector<HistoryEntry>& entries) {
@@ -133,7 +134,7 @@ std::string WritePalette(const std::vector<HistoryEntry>& entries) {
     return text;
 }
 
-std::optional<std::vector<HistoryEntry>> ReadPalette(std::string_view bytes) {
+std::optional<PaletteText> ReadPaletteText(std::string_view bytes) {
     if (bytes.size() > kLargestPaletteFile || !bytes.ends_with('\n') || !IsText(bytes)) {
         return std::nullopt;
     }
@@ -141,15 +142,32 @@ std::optional<std::vector<HistoryEntry>> ReadPalette(std::string_view bytes) {
     if (lines.front() != kHeader) {
         return std::nullopt;
     }
-    std::vector<HistoryEntry> entries;
+    PaletteText text;
+    bool named = false;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const PaletteLine line = ReadPaletteLine(lines[i]);
         if (line.kind == PaletteLine::Bad) {
             return std::nullopt;
         }
         if (line.kind == PaletteLine::Color) {
-            entries.push_back(line.entry);
+            text.colors.push_back(line);
+        } else if (const std::string_view trimmed = TrimBlanks(lines[i]); !named && trimmed.starts_with(kNameField)) {
+            named = true;
+            text.name = TrimBlanks(trimmed.substr(kNameField.size()));
         }
+    }
+    return text;
+}
+
+std::optional<std::vector<HistoryEntry>> ReadPalette(std::string_view bytes) {
+    const std::optional<PaletteText> text = ReadPaletteText(bytes);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::vector<HistoryEntry> entries;
+    entries.reserve(text->colors.size());
+    for (const PaletteLine& line : text->colors) {
+        entries.push_back(line.entry);
     }
     return entries;
 }

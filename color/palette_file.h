@@ -43,9 +43,17 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 struct PaletteLine {
     enum Kind { Color, Other, Bad } kind;  // Other: blank, a comment, "Name:", "Columns:"
     HistoryEntry entry;                    // of a Color
+    std::string_view name;                 // of a Color: the text after it, blanks around left out
 };
 // One line after the first: "R G B" in decimals 0..255, separated and optionally
 // preceded by blanks, then optionally blanks and a name.
 PaletteLine ReadPaletteLine(std::string_view line);
+// A whole file, as strictly as ReadPalette reads it: the first "Name:" line's text and
+// the colour lines, in order; nothing where ReadPalette reads nothing.
+struct PaletteText {
+    std::string_view name;
+    std::vector<PaletteLine> colors;
+};
+std::optional<PaletteText> ReadPaletteText(std::string_view bytes);
 
 }  // namespace huemint::color

@@ -1,65 +1,18 @@
 #include "platform/history_store.h"
 
-#include "color/palette_file.h"
-
-#include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
-#include <QThread>
 
 namespace huemint::platform {
-namespace {
 
-// A lock left by a program that was killed is taken over at once, by the process number
-// in it; but one killed just after it made the lock file leaves it empty, and that is
-// known stale only by its age. A short age is safe: QLockFile keeps its file open under a
-// native lock while held, so a live program's lock is never taken, however old.
-constexpr int kStaleLockMilliseconds = 1'000;
-// How long a change waits for another Huemint before it gives up on the file: long
-// enough to take over a lock left empty.
-constexpr int kLockWaitMilliseconds = 3'000;
-
-// What reading the file found.
-struct Read {
-    enum { Absent, Whole, Unreadable } state;
-    std::vector<color::HistoryEntry> entries;
-};
-
-Read ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) {
-        return {Read::Absent, {}};
+std::optional<color::History> HistoryFile::Read(std::string_view bytes) {
+    std::optional<std::vector<color::HistoryEntry>> entries = color::ReadPalette(bytes);
+    if (!entries) {
+        return std::nullopt;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {Read::Unreadable, {}};
-    }
-    // One byte more than a palette may hold tells a file too large without reading it all.
-    const QByteArray bytes = file.read(static_cast<qint64>(color::kLargestPaletteFile) + 1);
-    std::optional<std::vector<color::HistoryEntry>> entries =
-        color::ReadPalette(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return entries ? Read{Read::Whole, std::move(*entries)} : Read{Read::Unreadable, {}};
+    return color::History(*entries);
 }
 
-// history.gpl becomes history-unreadable-2026-12-14-220102.gpl, the name free: the bytes
-// stay as they were, for the user to look at or mend.
-QString SetAsideName(const QString& path) {
-    const QFileInfo info(path);
-    const QString stem = info.dir().filePath(info.completeBaseName() + "-unreadable-" +
-                                             QDateTime::currentDateTime().toString("yyyy-MM-dd-HHmmss"));
-    QString name = stem + "." + info.suffix();
-    for (int n = 2; QFileInfo::exists(name); ++n) {
-        name = stem + "-" + QString::number(n) + "." + info.suffix();
-    }
-    return name;
-}
-
-}  // namespace
-
-HistoryStore::HistoryStore(QString path) : path_(std::move(path)) {}
+std::string HistoryFile::Write(const color::History& history) { return color::WritePalette(history.Entries()); }
 
 QString HistoryStore::DefaultPath() {
 #ifdef Q_OS_WIN
@@ -71,101 +24,6 @@ QString HistoryStore::DefaultPath() {
     }
     return QDir(data).filePath("huemint/history.gpl");
 #endif
-}
-
-const color::History& HistoryStore::History() {
-    if (!loaded_) {
-        loaded_ = true;
-        QLockFile lock(path_ + ".lock");
-        if (Lock(lock)) {
-            Load();
-        } else {
-            // Read all the same, but set nothing aside: another program may be writing.
-            const Read read = ReadFile(path_);
-            history_ = color::History(read.entries);
-            CannotWrite();
-        }
-    }
-    return history_;
-}
-
-void HistoryStore::Change(const std::function<void(color::History&)>& change) {
-    History();
-    QLockFile lock(path_ + ".lock");
-    if (!writable_ || !Lock(lock)) {
-        CannotWrite();
-        change(history_);
-        return;
-    }
-    Load();
-    if (!writable_) {  // an unreadable file stayed where it was
-        change(history_);
-        return;
-    }
-    color::History changed = history_;
-    change(changed);
-    if (changed.Entries() != history_.Entries() && !Write(changed)) {
-        CannotWrite();
-    }
-    history_ = std::move(changed);
-}
-
-std::optional<HistoryStore::Notice> HistoryStore::TakeNotice() {
-    if (notices_.empty()) {
-        return std::nullopt;
-    }
-    const Notice notice = notices_.front();
-    notices_.erase(notices_.begin());
-    return notice;
-}
-
-// QLockFile::tryLock(timeout) sleeps ever longer between tries, from 100 ms: a program
-// adding colours quickly would keep the lock from another for seconds. Short tries
-// instead; each also takes over a stale lock.
-bool HistoryStore::Lock(QLockFile& lock) {
-    if (!QDir().mkpath(QFileInfo(path_).path())) {
-        return false;
-    }
-    lock.setStaleLockTime(kStaleLockMilliseconds);
-    const QDeadlineTimer deadline(kLockWaitMilliseconds);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) {
-            return false;  // a folder that cannot be written, or a program that hangs
-        }
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// Under the lock: the file as it is now, or, where it cannot be read, an empty history
-// once the file is set aside.
-void HistoryStore::Load() {
-    const Read read = ReadFile(path_);
-    if (read.state == Read::Unreadable) {
-        const QString aside = SetAsideName(path_);
-        if (!QFile::rename(path_, aside)) {
-            CannotWrite();  // never written over: it stays, and the history lives in memory
-            return;
-        }
-        notices_.push_back({Notice::SetAside, aside});
-    }
-    history_ = color::History(read.entries);
-}
-
-bool HistoryStore::Write(const color::History& history) {
-    const std::string text = color::WritePalette(history.Entries());
-    QSaveFile file(path_);
-    // commit() flushes the new file to the disk before it renames it over the old one.
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-           file.commit();
-}
-
-void HistoryStore::CannotWrite() {
-    if (writable_) {
-        writable_ = false;
-        notices_.push_back({Notice::CannotWrite, path_});
-    }
 }
 
 }  // namespace huemint::platform

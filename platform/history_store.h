@@ -1,61 +1,30 @@
 #pragma once
-// The colour history on disk, shared by every Huemint running: each change is made under
-// a lock to what is on disk at that moment and written at once, atomically, so that a
-// program killed at any moment, or two programs at once, lose nothing.
+// The colour history on disk, shared by every Huemint running (platform/file_store.h says
+// how each change is made and written), in the palette file color/palette_file.h
+// describes.
 
 #include "color/history.h"
-
-#include <QString>
-
-#include <functional>
-#include <optional>
-#include <vector>
-
-class QLockFile;
+#include "color/palette_file.h"
+#include "platform/file_store.h"
 
 namespace huemint::platform {
 
-class HistoryStore {
+struct HistoryFile {
+    using Document = color::History;
+    static constexpr std::size_t kLargestFile = color::kLargestPaletteFile;
+    static std::optional<color::History> Read(std::string_view bytes);
+    static std::string Write(const color::History& history);
+};
+
+class HistoryStore : public FileStore<HistoryFile> {
 public:
-    explicit HistoryStore(QString path = DefaultPath());
+    explicit HistoryStore(QString path = DefaultPath()) : FileStore(std::move(path)) {}
 
     // On Windows %APPDATA%\Huemint\history.gpl; elsewhere history.gpl in huemint/ of
     // $XDG_DATA_HOME, else of ~/.local/share.
     static QString DefaultPath();
-    const QString& Path() const { return path_; }
 
-    // What happened that the user must be told of.
-    struct Notice {
-        enum Kind {
-            SetAside,     // `path` could not be read; it was renamed to this, bytes unchanged
-            CannotWrite,  // `path` cannot be written: the history lives in memory until the end
-        } kind;
-        QString path;
-    };
-
-    // Read on first use, so that nothing is read before the first window is painted.
-    const color::History& History();
-
-    // Takes the lock, reads the file, makes the change to what is on disk, writes it
-    // atomically and lets go; the history in memory becomes the result. It waits at most
-    // 3 s for another Huemint's lock. Where the file cannot be written, from then on the
-    // changes are made in memory only.
-    void Change(const std::function<void(color::History&)>& change);
-
-    // The next notice not yet taken: one for each file set aside, one CannotWrite at most.
-    std::optional<Notice> TakeNotice();
-
-private:
-    bool Lock(QLockFile& lock);
-    void Load();
-    bool Write(const color::History& history);
-    void CannotWrite();
-
-    QString path_;
-    bool loaded_ = false;
-    bool writable_ = true;
-    color::History history_;
-    std::vector<Notice> notices_;
+    const color::History& History() { return Current(); }
 };
 
 }  // namespace huemint::platform

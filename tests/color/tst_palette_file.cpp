@@ -1,6 +1,8 @@
 // The history's file: written as a GIMP palette and read back, strictly, so that a file
-// damaged or not ours is never taken for an empty history.
+// damaged or not ours is never taken for an empty history; a named palette's file is read
+// as strictly.
 
+#include "color/named_palette.h"
 #include "color/palette_file.h"
 
 #include <QTest>
@@ -104,6 +106,7 @@ private slots:
     void unreadable() {
         QFETCH(QByteArray, bytes);
         QCOMPARE(ReadPalette(View(bytes)), std::nullopt);
+        QCOMPARE(ReadNamedPalette(View(bytes)), std::nullopt);
     }
 };
 

@@ -1,12 +1,14 @@
 // The history in the main window, driven from the keyboard: every result goes in, failures
 // add nothing, Recent Colors lists the last colours and does what a pick does, Remember
-// Colors off writes nothing, and a history file that cannot be read is told of once.
+// Colors off writes nothing, a history file that cannot be read is told of once, and so
+// are a history that cannot be saved and saving that works again.
 
 #include "history_test.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMenu>
 
 #include <memory>
@@ -218,6 +220,36 @@ private slots:
         test::ToHex(*f, 4, 5, 6);
         QCOMPARE(f->recording.messageBoxes.shown.size(), 1);
         QCOMPARE(test::ReadHistoryFile(*f)->size(), 2U);
+    }
+
+    // Another Huemint that hangs with the lock: one warning, the colours kept, and once
+    // the lock is free, every one of them written and one box without a warning that says so.
+    void cannotSaveToldOnceThenSavedAgain() {
+        const QString path = f->recording.history.store.Path();
+        auto held = std::make_unique<QLockFile>(path + ".lock");
+        QVERIFY(held->tryLock());
+        test::ToHex(*f, 1, 2, 3);
+        test::ToHex(*f, 4, 5, 6);
+        QCOMPARE(f->recording.messageBoxes.shown.size(), 1);
+        const platform::Message cannot = f->recording.messageBoxes.shown.first();
+        QCOMPARE(cannot.icon, platform::MessageIcon::Warning);
+        QCOMPARE(cannot.lines, (QStringList{"Huemint cannot save its color history to:", QDir::toNativeSeparators(path),
+                                            "Colors are remembered, and saved with the next color once it can."}));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(Texts(OpenRecentColors()), (QStringList{"#040506", "#010203"}));
+        CloseMenus();
+
+        held.reset();
+        test::ToHex(*f, 7, 8, 9);
+        QCOMPARE(f->recording.messageBoxes.shown.size(), 2);
+        const platform::Message saved = f->recording.messageBoxes.shown.last();
+        QCOMPARE(saved.icon, platform::MessageIcon::None);
+        QCOMPARE(saved.lines, (QStringList{"Huemint has saved its color history again, with every color since it "
+                                           "could not, to:",
+                                           QDir::toNativeSeparators(path)}));
+        QCOMPARE(test::ReadHistoryFile(*f)->size(), 3U);
+        test::ToHex(*f, 1, 1, 1);
+        QCOMPARE(f->recording.messageBoxes.shown.size(), 2);
     }
 };
 
