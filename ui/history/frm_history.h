@@ -45,7 +45,6 @@ private:
     std::optional<color::HistoryEntry> Selected() const;
     void Select(color::Rgb rgb);
     void UpdateButtons();
-    void FillCopyAs();
     void Export(bool pinnedOnly);
     // Lists the history as it is now; the selected colour stays selected.
     void Refresh();
@@ -63,7 +62,6 @@ private:
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdImport = nullptr;
     QPushButton* cmdClose = nullptr;
-    QMenu* mnuCopyAs = nullptr;
     QMenu* mnuExport = nullptr;
 };
 

@@ -1,10 +1,10 @@
 #include "ui/palettes/frm_palettes.h"
 
-#include "color/css_color.h"
 #include "ui/classic/dialog_buttons.h"
 #include "ui/classic/system_colors.h"
 #include "ui/history/color_memory.h"
 #include "ui/history/swatch_icon.h"
+#include "ui/list_window_buttons.h"
 #include "ui/palettes/palette_memory.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
@@ -37,14 +37,6 @@ QString ColorText(const color::PaletteColor& color) {
     return color.name.empty() ? HexText(color.color) : QString::fromStdString(color.name) + ", " + HexText(color.color);
 }
 
-QPushButton* MakeButton(QWidget* window, QBoxLayout* column, const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    SetReadableCaption(button, system_color::WindowText, system_color::ButtonFace);
-    column->addWidget(button);
-    return button;
-}
 
 QListWidget* MakeList(QWidget* window, QBoxLayout* column, const QString& name, const QString& caption,
                       const QString& accessibleName) {
@@ -88,12 +80,12 @@ void frmPalettes::CreateControls() {
     paletteColumn->addLayout(paletteButtons);
     auto* paletteButtonColumn = new QVBoxLayout;  // MakeButton adds to a column
     paletteButtons->addLayout(paletteButtonColumn);
-    cmdNew = MakeButton(this, paletteButtonColumn, "cmdNew", QStringLiteral("&New"));
-    cmdRename = MakeButton(this, paletteButtonColumn, "cmdRename", QStringLiteral("R&ename"));
+    cmdNew = AddColumnButton(this, paletteButtonColumn, "cmdNew", QStringLiteral("&New"));
+    cmdRename = AddColumnButton(this, paletteButtonColumn, "cmdRename", QStringLiteral("R&ename"));
     auto* paletteButtonColumn2 = new QVBoxLayout;
     paletteButtons->addLayout(paletteButtonColumn2);
-    cmdDuplicate = MakeButton(this, paletteButtonColumn2, "cmdDuplicate", QStringLiteral("&Duplicate"));
-    cmdDelete = MakeButton(this, paletteButtonColumn2, "cmdDelete", QStringLiteral("De&lete"));
+    cmdDuplicate = AddColumnButton(this, paletteButtonColumn2, "cmdDuplicate", QStringLiteral("&Duplicate"));
+    cmdDelete = AddColumnButton(this, paletteButtonColumn2, "cmdDelete", QStringLiteral("De&lete"));
 
     auto* colorColumn = new QVBoxLayout;
     columns->addLayout(colorColumn, 3);
@@ -117,25 +109,28 @@ void frmPalettes::CreateControls() {
 
     auto* buttons = new QVBoxLayout;
     columns->addLayout(buttons);
-    cmdAddCurrent = MakeButton(this, buttons, "cmdAddCurrent", QStringLiteral("Add Curren&t"));
-    cmdAddFromHistory = MakeButton(this, buttons, "cmdAddFromHistory", QStringLiteral("Add from &History"));
+    cmdAddCurrent = AddColumnButton(this, buttons, "cmdAddCurrent", QStringLiteral("Add Curren&t"));
+    cmdAddFromHistory = AddColumnButton(this, buttons, "cmdAddFromHistory", QStringLiteral("Add from &History"));
     mnuAddFromHistory = new QMenu(cmdAddFromHistory);
     mnuAddFromHistory->setObjectName("mnuAddFromHistory");
     cmdAddFromHistory->setMenu(mnuAddFromHistory);
-    cmdUse = MakeButton(this, buttons, "cmdUse", QStringLiteral("&Use"));
-    cmdCopyAs = MakeButton(this, buttons, "cmdCopyAs", QStringLiteral("Copy &As"));
-    mnuCopyAs = new QMenu(cmdCopyAs);
-    mnuCopyAs->setObjectName("mnuCopyAs");
-    cmdCopyAs->setMenu(mnuCopyAs);
-    cmdMoveUp = MakeButton(this, buttons, "cmdMoveUp", QStringLiteral("Move Up"));
+    cmdUse = AddColumnButton(this, buttons, "cmdUse", QStringLiteral("&Use"));
+    cmdCopyAs = AddCopyAsButton(
+        this, buttons,
+        [this]() -> std::optional<color::Rgb> {
+            const std::optional<color::PaletteColor> selected = SelectedColor();
+            return selected ? std::optional(selected->color) : std::nullopt;
+        },
+        [this](const QString& text) { mnuCopyAs_Click(text); });
+    cmdMoveUp = AddColumnButton(this, buttons, "cmdMoveUp", QStringLiteral("Move Up"));
     cmdMoveUp->setToolTip(QStringLiteral("Ctrl+Up in the list"));
-    cmdMoveDown = MakeButton(this, buttons, "cmdMoveDown", QStringLiteral("Move Down"));
+    cmdMoveDown = AddColumnButton(this, buttons, "cmdMoveDown", QStringLiteral("Move Down"));
     cmdMoveDown->setToolTip(QStringLiteral("Ctrl+Down in the list"));
-    cmdRemove = MakeButton(this, buttons, "cmdRemove", QStringLiteral("&Remove"));
-    cmdUndo = MakeButton(this, buttons, "cmdUndo", QStringLiteral("Und&o"));
+    cmdRemove = AddColumnButton(this, buttons, "cmdRemove", QStringLiteral("&Remove"));
+    cmdUndo = AddColumnButton(this, buttons, "cmdUndo", QStringLiteral("Und&o"));
     cmdUndo->setToolTip(QStringLiteral("Ctrl+Z"));
     buttons->addStretch();
-    cmdClose = MakeButton(this, buttons, "cmdClose", QStringLiteral("Close"));
+    cmdClose = AddColumnButton(this, buttons, "cmdClose", QStringLiteral("Close"));
     new classic::DialogButtons(this, nullptr, cmdClose);  // Esc closes
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
     connect(undoKey, &QShortcut::activated, this, &frmPalettes::cmdUndo_Click);
@@ -153,7 +148,6 @@ void frmPalettes::CreateControls() {
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(txtName, &QLineEdit::returnPressed, this, &frmPalettes::txtName_Return);
     connect(mnuAddFromHistory, &QMenu::aboutToShow, this, &frmPalettes::FillAddFromHistory);
-    connect(mnuCopyAs, &QMenu::aboutToShow, this, &frmPalettes::FillCopyAs);
     connect(lstPalettes, &QListWidget::currentRowChanged, this, [this] {
         if (!refreshing_) {
             ShowColors();
@@ -387,17 +381,6 @@ void frmPalettes::lstColors_RowsMoved(int from, int to) {
 void frmPalettes::cmdUse_Click() {
     if (const std::optional<color::PaletteColor> selected = SelectedColor()) {
         workspace_.UseColor(selected->color);
-    }
-}
-
-// Filled at each open with the selected colour's texts; an item copies its own text.
-void frmPalettes::FillCopyAs() {
-    mnuCopyAs->clear();
-    if (const std::optional<color::PaletteColor> selected = SelectedColor()) {
-        for (const std::string& text : color::CopyAsTexts(selected->color)) {
-            const QString form = ToQString(text);
-            mnuCopyAs->addAction(form, this, [this, form] { mnuCopyAs_Click(form); });
-        }
     }
 }
 

@@ -62,7 +62,6 @@ private:
     void SelectColor(std::size_t place);
     void Move(int by);
     void FillAddFromHistory();
-    void FillCopyAs();
     void lstPalettes_ItemChanged(QListWidgetItem* item);
     void lstColors_RowsMoved(int from, int to);
 
@@ -94,7 +93,6 @@ private:
     QMenu* mnuAddFromHistory = nullptr;
     QPushButton* cmdUse = nullptr;
     QPushButton* cmdCopyAs = nullptr;
-    QMenu* mnuCopyAs = nullptr;
     QPushButton* cmdMoveUp = nullptr;
     QPushButton* cmdMoveDown = nullptr;
     QPushButton* cmdRemove = nullptr;
