@@ -71,7 +71,7 @@ class TestHistoryProgram : public XDisplayTest {
     }
 
     // The swatch's menu by a right click, then the keyboard: Up from the top reaches Check
-    // Contrast, the last item, Copy As, and three more Recent Colors; Right opens it at its
+    // Contrast, the last item, Copy As, and five more Recent Colors; Right opens it at its
     // first colour.
     bool ChooseRecentColor(int index) {
         const std::optional<std::pair<int, int>> corner = client_->PositionOf(window_);
@@ -80,7 +80,7 @@ class TestHistoryProgram : public XDisplayTest {
             return false;
         }
         QTest::qWait(300);  // the menu opens
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 7; ++i) {
             client_->PressKey(keysym::kUp);
         }
         client_->PressKey(keysym::kRight);

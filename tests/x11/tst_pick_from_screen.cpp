@@ -201,7 +201,7 @@ private slots:
     }
 
     // The swatch's context menu has Pick From Screen below the text box's own items,
-    // then Paste Color, the history's items, Copy As and Check Contrast.
+    // then Paste Color, the history's items, the palettes', Copy As and Check Contrast.
     void swatchContextMenuStartsAPick() {
         QLineEdit* swatch = Box("txtColor");
         const QPoint onSwatch = swatch->mapToGlobal(swatch->rect().center()) * Ratio();
@@ -211,13 +211,14 @@ private slots:
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
         const QList<QAction*> actions = menu->actions();
         const qsizetype at = actions.indexOf(window_->findChild<QAction*>(QStringLiteral("mnuPickFromScreen")));
-        QVERIFY(at > 0 && at + 6 < actions.size());
+        QVERIFY(at > 0 && at + 8 < actions.size());
         QAction* pick = actions[at];
         QCOMPARE(pick->text(), QStringLiteral("Pick From Screen"));
         QCOMPARE(actions[at + 1]->text(), QStringLiteral("Paste Color"));
         QCOMPARE(actions[at + 2]->text(), QStringLiteral("Recent Colors"));
-        QCOMPARE(actions[at + 5]->text(), QStringLiteral("Copy As"));
-        QCOMPARE(actions[at + 6]->text(), QStringLiteral("Check Contrast..."));
+        QCOMPARE(actions[at + 5]->text(), QStringLiteral("Palettes..."));
+        QCOMPARE(actions[at + 7]->text(), QStringLiteral("Copy As"));
+        QCOMPARE(actions[at + 8]->text(), QStringLiteral("Check Contrast..."));
         QTRY_VERIFY(menu->isVisible() && !menu->actionGeometry(pick).isEmpty());
         const QPoint onItem = menu->mapToGlobal(menu->actionGeometry(pick).center()) * Ratio();
         QVERIFY(client_.MovePointer(onItem.x(), onItem.y()));

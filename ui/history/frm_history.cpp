@@ -7,6 +7,7 @@
 #include "ui/color_reading.h"
 #include "ui/history/color_memory.h"
 #include "ui/history/swatch_icon.h"
+#include "ui/list_window_buttons.h"
 #include "ui/workspace/workspace.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
@@ -35,14 +36,6 @@ QString EntryText(const color::HistoryEntry& entry) {
     return entry.pinned ? HexText(entry.color) + QStringLiteral(", pinned") : HexText(entry.color);
 }
 
-QPushButton* MakeButton(QWidget* window, QBoxLayout* column, const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    SetReadableCaption(button, system_color::WindowText, system_color::ButtonFace);
-    column->addWidget(button);
-    return button;
-}
 
 }  // namespace
 
@@ -77,15 +70,18 @@ void frmHistory::CreateControls() {
 
     auto* buttons = new QVBoxLayout;
     columns->addLayout(buttons);
-    cmdUse = MakeButton(this, buttons, "cmdUse", QStringLiteral("&Use"));
-    cmdPin = MakeButton(this, buttons, "cmdPin", QStringLiteral("&Pin"));
-    cmdRemove = MakeButton(this, buttons, "cmdRemove", QStringLiteral("&Remove"));
-    cmdCopyAs = MakeButton(this, buttons, "cmdCopyAs", QStringLiteral("Copy &As"));
-    mnuCopyAs = new QMenu(cmdCopyAs);
-    mnuCopyAs->setObjectName("mnuCopyAs");
-    cmdCopyAs->setMenu(mnuCopyAs);
-    cmdClear = MakeButton(this, buttons, "cmdClear", QStringLiteral("C&lear..."));
-    cmdExport = MakeButton(this, buttons, "cmdExport", QStringLiteral("&Export"));
+    cmdUse = AddColumnButton(this, buttons, "cmdUse", QStringLiteral("&Use"));
+    cmdPin = AddColumnButton(this, buttons, "cmdPin", QStringLiteral("&Pin"));
+    cmdRemove = AddColumnButton(this, buttons, "cmdRemove", QStringLiteral("&Remove"));
+    cmdCopyAs = AddCopyAsButton(
+        this, buttons,
+        [this]() -> std::optional<color::Rgb> {
+            const std::optional<color::HistoryEntry> selected = Selected();
+            return selected ? std::optional(selected->color) : std::nullopt;
+        },
+        [this](const QString& text) { mnuCopyAs_Click(text); });
+    cmdClear = AddColumnButton(this, buttons, "cmdClear", QStringLiteral("C&lear..."));
+    cmdExport = AddColumnButton(this, buttons, "cmdExport", QStringLiteral("&Export"));
     mnuExport = new QMenu(cmdExport);
     mnuExport->setObjectName("mnuExport");
     mnuExport->addAction(QStringLiteral("&All Colors..."), this, &frmHistory::mnuExportAll_Click)
@@ -93,10 +89,10 @@ void frmHistory::CreateControls() {
     mnuExport->addAction(QStringLiteral("&Pinned Colors..."), this, &frmHistory::mnuExportPinned_Click)
         ->setObjectName("mnuExportPinned");
     cmdExport->setMenu(mnuExport);
-    cmdImport = MakeButton(this, buttons, "cmdImport", QStringLiteral("&Import..."));
-    cmdContrastGrid = MakeButton(this, buttons, "cmdContrastGrid", QStringLiteral("Contrast &Grid..."));
+    cmdImport = AddColumnButton(this, buttons, "cmdImport", QStringLiteral("&Import..."));
+    cmdContrastGrid = AddColumnButton(this, buttons, "cmdContrastGrid", QStringLiteral("Contrast &Grid..."));
     buttons->addStretch();
-    cmdClose = MakeButton(this, buttons, "cmdClose", QStringLiteral("Close"));
+    cmdClose = AddColumnButton(this, buttons, "cmdClose", QStringLiteral("Close"));
     new classic::DialogButtons(this, nullptr, cmdClose);  // Esc closes
 
     connect(cmdUse, &QPushButton::clicked, this, &frmHistory::cmdUse_Click);
@@ -106,7 +102,6 @@ void frmHistory::CreateControls() {
     connect(cmdImport, &QPushButton::clicked, this, &frmHistory::cmdImport_Click);
     connect(cmdContrastGrid, &QPushButton::clicked, this, &frmHistory::cmdContrastGrid_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(mnuCopyAs, &QMenu::aboutToShow, this, &frmHistory::FillCopyAs);
     connect(lstColors, &QListWidget::itemDoubleClicked, this, &frmHistory::cmdUse_Click);
     connect(lstColors, &QListWidget::currentRowChanged, this, &frmHistory::UpdateButtons);
     lstColors->setFocus();
@@ -205,17 +200,6 @@ void frmHistory::cmdClear_Click() {
             QStringLiteral("Remove every color that is not pinned from the history?\r\nPinned colors stay."),
             QStringLiteral("Clear History"))) {
         memory_.Change([](color::History& history) { history.ClearUnpinned(); });
-    }
-}
-
-// Filled at each open with the selected colour's texts; an item copies its own text.
-void frmHistory::FillCopyAs() {
-    mnuCopyAs->clear();
-    if (const std::optional<color::HistoryEntry> selected = Selected()) {
-        for (const std::string& text : color::EveryFormText(selected->color)) {
-            const QString form = ToQString(text);
-            mnuCopyAs->addAction(form, this, [this, form] { mnuCopyAs_Click(form); });
-        }
     }
 }
 

@@ -48,7 +48,6 @@ private:
     std::optional<color::HistoryEntry> Selected() const;
     void Select(color::Rgb rgb);
     void UpdateButtons();
-    void FillCopyAs();
     void Export(bool pinnedOnly);
     // Lists the history as it is now; the selected colour stays selected.
     void Refresh();
@@ -67,7 +66,6 @@ private:
     QPushButton* cmdImport = nullptr;
     QPushButton* cmdContrastGrid = nullptr;
     QPushButton* cmdClose = nullptr;
-    QMenu* mnuCopyAs = nullptr;
     QMenu* mnuExport = nullptr;
 };
 

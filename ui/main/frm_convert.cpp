@@ -58,6 +58,7 @@ frmConvert::frmConvert(platform::Services& services)
     CreateHistory();
     CreateSwatchMenu();
     CreateContrastCheck();
+    CreatePalettes();
     new classic::DialogButtons(this, cmdClip, cmdClip);
 
     for (QLineEdit* box : {txtRgbRed, txtRgbGreen, txtRgbBlue}) {
@@ -216,6 +217,7 @@ void frmConvert::WriteComponent(QLineEdit* box, QScrollBar* bar, std::uint8_t va
 
 void frmConvert::PaintSwatch(color::Rgb rgb) {
     swatchColor_ = rgb;
+    workspace_.SetCurrentColor(rgb);
     classic::SetBackground(txtColor, ToQColor(rgb));
     DescribeSwatch();
 }

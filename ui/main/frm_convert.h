@@ -57,6 +57,11 @@ public:
     void mnuRememberColors_Click(bool on);
     // Check Contrast for the swatch's colour: F6, or the swatch's context menu.
     void mnuCheckContrast_Click();
+    // The palettes: Palettes opens their window (F7, or the swatch's context menu); Add
+    // to Palette adds the swatch's colour to the palette chosen, or to a new one.
+    void mnuPalettes_Click();
+    void mnuAddToPalette_Click(const QString& path);
+    void mnuAddToNewPalette_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +78,9 @@ private:
     void RefreshRecentColors();
     void CreateSwatchMenu();
     void CreateContrastCheck();
+    void CreatePalettes();
+    void AddPaletteItems(QMenu* menu);
+    void RefreshAddToPalette();
     void BuildSwatchMenu();
     void Form_Load();
 
@@ -129,6 +137,8 @@ private:
     QMenu* mnuRecentColors = nullptr;      // in the swatch's context menu
     QAction* mnuHistory = nullptr;         // in the swatch's context menu, and F5
     QAction* mnuRememberColors = nullptr;  // in the swatch's context menu
+    QAction* mnuPalettes = nullptr;        // in the swatch's context menu, and F7
+    QMenu* mnuAddToPalette = nullptr;      // in the swatch's context menu
 };
 
 }  // namespace huemint::ui

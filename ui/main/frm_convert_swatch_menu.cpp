@@ -78,7 +78,8 @@ void frmConvert::CreateSwatchMenu() {
         "Paste Color: Ctrl+Shift+V, or right-click here\n"
         "Copy As: right-click here, or Shift+F10 or the Menu key\n"
         "History: F5, or right-click here\n"
-        "Check Contrast: F6, or right-click here");
+        "Check Contrast: F6, or right-click here\n"
+        "Palettes: F7, or right-click here");
     txtColor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(txtColor, &QLineEdit::customContextMenuRequested, this, &frmConvert::txtColor_ContextMenu);
 
@@ -103,6 +104,7 @@ void frmConvert::BuildSwatchMenu() {
     mnuSwatch->addAction(mnuPickFromScreen);
     mnuSwatch->addAction(mnuPasteColor);
     AddHistoryItems(mnuSwatch);
+    AddPaletteItems(mnuSwatch);
     mnuCopyAs = mnuSwatch->addMenu("Copy As");
     mnuCopyAs->setObjectName("mnuCopyAs");
     const std::size_t forms = color::CopyAsTexts(color::Rgb{}).size();
@@ -122,6 +124,7 @@ void frmConvert::txtColor_ContextMenu(const QPoint& position) {
     }
     RefreshEditItems(*mnuSwatch, *txtColor, services_.clipboard);
     RefreshRecentColors();
+    RefreshAddToPalette();
     const QList<QAction*> items = mnuCopyAs->actions();
     const auto texts = color::CopyAsTexts(swatchColor_);
     for (std::size_t i = 0; i < texts.size(); ++i) {

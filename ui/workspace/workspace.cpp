@@ -6,6 +6,7 @@
 #include "ui/info/frm_color.h"
 #include "ui/info/frm_how.h"
 #include "ui/info/show_window.h"
+#include "ui/palettes/frm_palettes.h"
 
 namespace huemint::ui {
 namespace {
@@ -19,6 +20,7 @@ Workspace::Workspace(platform::Services& services, QWidget* home, std::unique_pt
     : services_(services),
       home_(home),
       memory_(services, [this] { emit HistoryChanged(); }),
+      palettes_(services, [this] { emit PalettesChanged(); }),
       picker_(picker != nullptr ? std::move(picker) : std::make_unique<Picker>()) {
     connect(picker_.get(), &Picker::Picked, this, [this](color::Rgb rgb) {
         if (pickReceiver_) {
@@ -46,6 +48,7 @@ void Workspace::ShowHowToUse() { ShowSingleInstance(howWindow_); }
 void Workspace::ShowAboutColor() { ShowSingleInstance(colorWindow_); }
 void Workspace::ShowAbout() { ShowSingleInstance(aboutBox_, services_, home_); }
 void Workspace::ShowHistory() { ShowSingleInstance(historyWindow_, *this); }
+void Workspace::ShowPalettes() { ShowSingleInstance(palettesWindow_, *this); }
 void Workspace::ShowContrast(color::Rgb textColor) { ShowSingleInstance(contrastWindow_, *this, textColor); }
 
 }  // namespace huemint::ui

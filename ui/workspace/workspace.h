@@ -7,6 +7,7 @@
 #include "color/hex_color.h"
 #include "platform/services.h"
 #include "ui/history/color_memory.h"
+#include "ui/palettes/palette_memory.h"
 #include "ui/workspace/picker.h"
 
 #include <QObject>
@@ -24,6 +25,7 @@ class frmColor;
 class frmContrast;
 class frmHistory;
 class frmHow;
+class frmPalettes;
 
 class Workspace final : public QObject {
     Q_OBJECT
@@ -37,6 +39,11 @@ public:
 
     platform::Services& Services() { return services_; }
     ColorMemory& Memory() { return memory_; }
+    PaletteMemory& Palettes() { return palettes_; }
+
+    // The colour the main window shows, which the Palettes window adds.
+    color::Rgb CurrentColor() const { return current_; }
+    void SetCurrentColor(color::Rgb rgb) { current_ = rgb; }
 
     // Picks a colour off the screen for `receiver`, which gets it through `apply` unless
     // it was closed meanwhile; nothing while a pick is under way.
@@ -49,17 +56,21 @@ public:
     void ShowAboutColor();
     void ShowAbout();
     void ShowHistory();
+    void ShowPalettes();
     // Check Contrast with `textColor` for its text, unless it is open: it keeps its own.
     void ShowContrast(color::Rgb textColor);
 
 signals:
     void HistoryChanged();
+    void PalettesChanged();
     void ColorUsed(color::Rgb rgb);
 
 private:
     platform::Services& services_;
     QWidget* home_;
     ColorMemory memory_;
+    PaletteMemory palettes_;
+    color::Rgb current_;
     std::unique_ptr<Picker> picker_;
     QPointer<QObject> pickReceiver_;  // the window the pick under way is for
     std::function<void(color::Rgb)> pickApply_;
@@ -67,6 +78,7 @@ private:
     QPointer<frmColor> colorWindow_;
     QPointer<frmAbout> aboutBox_;
     QPointer<frmHistory> historyWindow_;
+    QPointer<frmPalettes> palettesWindow_;
     QPointer<frmContrast> contrastWindow_;
 };
 

@@ -51,14 +51,14 @@ class TestHistoryMenu : public QObject {
         return menu;
     }
 
-    // Up from the top reaches the last item, Check Contrast, then Copy As; the history's
-    // items stand above them.
+    // Up from the top reaches the last item, Check Contrast, then Copy As; the palettes'
+    // items and the history's stand above them.
     QMenu* OpenRecentColors() {
         QMenu* menu = OpenSwatchMenu();
         if (menu == nullptr) {
             return nullptr;
         }
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(menu, Qt::Key_Up);
         }
         if (menu->activeAction() == nullptr || menu->activeAction()->text() != QStringLiteral("Recent Colors")) {
@@ -159,11 +159,11 @@ private slots:
         QAction* recent = ItemNamed(menu, "Recent Colors");
         QVERIFY(recent);
         QVERIFY(!recent->isEnabled());
-        // The history's items stand between Paste Color and Copy As.
+        // The history's items, then the palettes', stand between Paste Color and Copy As.
         const QStringList texts = Texts(menu);
         const qsizetype paste = texts.indexOf("Paste Color");
-        QCOMPARE(texts.mid(paste, 5),
-                 (QStringList{"Paste Color", "Recent Colors", "History...", "Remember Colors", "Copy As"}));
+        QCOMPARE(texts.mid(paste, 7), (QStringList{"Paste Color", "Recent Colors", "History...", "Remember Colors",
+                                                   "Palettes...", "Add to Palette", "Copy As"}));
     }
 
     // Off: nothing added, the file left byte for byte; the setting outlives the window.

@@ -1,0 +1,41 @@
+#include "ui/list_window_buttons.h"
+
+#include "color/color_forms.h"
+#include "ui/classic/system_colors.h"
+#include "ui/readable_colors.h"
+#include "ui/text.h"
+
+#include <QBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+
+namespace huemint::ui {
+
+QPushButton* AddColumnButton(QWidget* window, QBoxLayout* column, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    SetReadableCaption(button, classic::system_color::WindowText, classic::system_color::ButtonFace);
+    column->addWidget(button);
+    return button;
+}
+
+QPushButton* AddCopyAsButton(QWidget* window, QBoxLayout* column, std::function<std::optional<color::Rgb>()> selected,
+                             std::function<void(const QString&)> copy) {
+    QPushButton* button = AddColumnButton(window, column, QStringLiteral("cmdCopyAs"), QStringLiteral("Copy &As"));
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("mnuCopyAs"));
+    button->setMenu(menu);
+    QObject::connect(menu, &QMenu::aboutToShow, window, [menu, selected = std::move(selected), copy = std::move(copy)] {
+        menu->clear();
+        if (const std::optional<color::Rgb> rgb = selected()) {
+            for (const std::string& text : color::EveryFormText(*rgb)) {
+                const QString form = ToQString(text);
+                menu->addAction(form, menu, [copy, form] { copy(form); });
+            }
+        }
+    });
+    return button;
+}
+
+}  // namespace huemint::ui
