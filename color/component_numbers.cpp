@@ -231,8 +231,4 @@ std::string FormatScrollText(std::int16_t value) {
     return std::string(std::begin(buffer), end);
 }
 
-std::int32_t MakeColorValue(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return red + 256 * green + 65536 * blue;
-}
-
 }  // namespace huemint::color

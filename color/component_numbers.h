@@ -1,6 +1,6 @@
 #pragma once
-// How component texts are read as numbers, how numbers become whole, how they are
-// written back, and how three components make a colour value.
+// How component texts are read as numbers, how numbers become whole, and how they are
+// written back.
 //
 // Texts come in as UTF-16, the form the toolkit's text boxes hold, so the window code
 // hands them over without re-encoding. Every function is total: any text, of any
@@ -42,8 +42,5 @@ void AppendShortDecimal(std::string& out, double value, int decimals);
 // How a scroll bar writes its value into its box: one leading position for the sign,
 // a blank for zero and positive values (0 -> " 0", 255 -> " 255"), a minus otherwise.
 std::string FormatScrollText(std::int16_t value);
-
-// red + 256 * green + 65536 * blue; the top byte is 0.
-std::int32_t MakeColorValue(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 }  // namespace huemint::color

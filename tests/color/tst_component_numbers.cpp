@@ -175,25 +175,6 @@ private slots:
             QCOMPARE(Read(text), double(value));
         }
     }
-
-    void makeColorValue_data() {
-        QTest::addColumn<int>("red");
-        QTest::addColumn<int>("green");
-        QTest::addColumn<int>("blue");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("red") << 255 << 0 << 0 << 255;
-        QTest::newRow("green") << 0 << 1 << 0 << 256;
-        QTest::newRow("blue") << 0 << 0 << 1 << 65536;
-        QTest::newRow("white") << 255 << 255 << 255 << 0xFFFFFF;
-        QTest::newRow("FF33AB") << 255 << 51 << 171 << 0xAB33FF;
-    }
-    void makeColorValue() {
-        QFETCH(int, red);
-        QFETCH(int, green);
-        QFETCH(int, blue);
-        QFETCH(int, expected);
-        QCOMPARE(MakeColorValue(std::uint8_t(red), std::uint8_t(green), std::uint8_t(blue)), expected);
-    }
 };
 
 QTEST_APPLESS_MAIN(TestComponentNumbers)
