@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <utility>
 
 namespace huemint::color {
 namespace {
@@ -83,26 +84,14 @@ bool Amounts(const Arguments& arguments, const Vector& percentScales, Vector& am
 
 // The functions of one colour space, by name.
 std::optional<CssSpace> FunctionSpace(std::string_view name) {
-    if (name == "rgb" || name == "rgba") {
-        return CssSpace::Srgb;
-    }
-    if (name == "hsl" || name == "hsla") {
-        return CssSpace::Hsl;
-    }
-    if (name == "hwb") {
-        return CssSpace::Hwb;
-    }
-    if (name == "lab") {
-        return CssSpace::Lab;
-    }
-    if (name == "lch") {
-        return CssSpace::Lch;
-    }
-    if (name == "oklab") {
-        return CssSpace::Oklab;
-    }
-    if (name == "oklch") {
-        return CssSpace::Oklch;
+    constexpr std::pair<std::string_view, CssSpace> kFunctions[] = {
+        {"rgb", CssSpace::Srgb}, {"rgba", CssSpace::Srgb}, {"hsl", CssSpace::Hsl},     {"hsla", CssSpace::Hsl},
+        {"hwb", CssSpace::Hwb},  {"lab", CssSpace::Lab},   {"lch", CssSpace::Lch},     {"oklab", CssSpace::Oklab},
+        {"oklch", CssSpace::Oklch}};
+    for (const auto& [function, space] : kFunctions) {
+        if (function == name) {
+            return space;
+        }
     }
     return std::nullopt;
 }
