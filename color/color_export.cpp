@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::size_t kLineNumbersShown = 5;
 
-constexpr std::array<std::string_view, 10> kColorFunctions = {"rgb", "rgba",  "hsl",   "hsla", "hwb",
-                                                              "lab", "lch",   "oklab", "oklch", "color"};
+constexpr std::array<std::string_view, 11> kColorFunctions = {"rgb", "rgba",  "hsl",   "hsla",  "hwb",      "lab",
+                                                              "lch", "oklab", "oklch", "color", "color-mix"};
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -30,6 +30,19 @@ std::string Lower(std::string_view text) {
 std::optional<Rgb> Read(std::string_view ascii) {
     const std::optional<Rgba> rgba = ReadCssColor(std::u16string(ascii.begin(), ascii.end()));
     return rgba ? std::optional<Rgb>(rgba->rgb) : std::nullopt;
+}
+
+// Where the parenthesis at `open` closes, those inside it (a colour inside color-mix(),
+// a calc()) closing first; npos where it does not.
+std::size_t ClosingParenthesis(std::string_view line, std::size_t open) {
+    std::size_t depth = 0;
+    for (std::size_t i = open; i < line.size(); ++i) {
+        depth += line[i] == '(' ? 1U : 0U;
+        if (line[i] == ')' && --depth == 0) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
 }
 
 // Every colour on one line of text, in order; false when something written as a colour
@@ -59,12 +72,14 @@ bool ScanLine(std::string_view line, std::vector<Rgb>& colors) {
             const std::string name = Lower(line.substr(i, end - i));
             const bool function = end < line.size() && line[end] == '(';
             if (function && std::find(kColorFunctions.begin(), kColorFunctions.end(), name) != kColorFunctions.end()) {
-                const std::size_t close = line.find(')', end);
+                const std::size_t close = ClosingParenthesis(line, end);
                 const std::optional<Rgb> rgb =
                     close == std::string_view::npos ? std::nullopt : Read(line.substr(i, close + 1 - i));
                 if (rgb) {
                     colors.push_back(*rgb);
-                    end = close + 1;
+                }
+                if (close != std::string_view::npos) {
+                    end = close + 1;  // the colours inside one that does not read are not read either
                 }
                 bad = bad || !rgb;
             } else if (!function && name != "transparent") {  // transparent is no colour to keep

@@ -81,8 +81,8 @@ private:
             return Sum();
         }
         if (!reader_.StartsName()) {
-            std::optional<Value> value = reader_.ReadNumeric();
-            return value ? value : state_.Refuse(kUnfinished);
+            Value value;
+            return reader_.ReadNumeric(value) ? std::optional<Value>(value) : state_.Refuse(kUnfinished);
         }
         const std::string_view name = reader_.Name();
         if (reader_.Take('(')) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace huemint::color {
 namespace {
@@ -44,17 +45,14 @@ void ChooseArc(double& first, double& second, HueMethod method) {
 }  // namespace
 
 std::optional<HueMethod> FindHueMethod(std::string_view lowerCaseName) {
-    if (lowerCaseName == "shorter") {
-        return HueMethod::Shorter;
-    }
-    if (lowerCaseName == "longer") {
-        return HueMethod::Longer;
-    }
-    if (lowerCaseName == "increasing") {
-        return HueMethod::Increasing;
-    }
-    if (lowerCaseName == "decreasing") {
-        return HueMethod::Decreasing;
+    constexpr std::pair<std::string_view, HueMethod> kMethods[] = {{"shorter", HueMethod::Shorter},
+                                                                   {"longer", HueMethod::Longer},
+                                                                   {"increasing", HueMethod::Increasing},
+                                                                   {"decreasing", HueMethod::Decreasing}};
+    for (const auto& [name, method] : kMethods) {
+        if (name == lowerCaseName) {
+            return method;
+        }
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <utility>
 
 namespace huemint::color {
 namespace {
@@ -67,41 +68,30 @@ std::optional<double> Hue(const Value& value) {
     return degrees < 0 ? degrees + 360.0 : degrees;
 }
 
-// Each component's amount, 100% standing for `percentScales`.
-std::optional<Vector> Amounts(const Arguments& arguments, const Vector& percentScales) {
-    Vector amounts{};
+// Each component's amount into `amounts`, 100% standing for `percentScales`; false where
+// one is of the wrong kind. (The colour functions fill their vectors in place: returned
+// in an optional, a vector stalls on its flag's store.)
+bool Amounts(const Arguments& arguments, const Vector& percentScales, Vector& amounts) {
     for (std::size_t i = 0; i < 3; ++i) {
         const std::optional<double> amount = Amount(arguments.values[i], percentScales[i]);
         if (!amount) {
-            return std::nullopt;
+            return false;
         }
         amounts[i] = *amount;
     }
-    return amounts;
+    return true;
 }
 
 // The functions of one colour space, by name.
 std::optional<CssSpace> FunctionSpace(std::string_view name) {
-    if (name == "rgb" || name == "rgba") {
-        return CssSpace::Srgb;
-    }
-    if (name == "hsl" || name == "hsla") {
-        return CssSpace::Hsl;
-    }
-    if (name == "hwb") {
-        return CssSpace::Hwb;
-    }
-    if (name == "lab") {
-        return CssSpace::Lab;
-    }
-    if (name == "lch") {
-        return CssSpace::Lch;
-    }
-    if (name == "oklab") {
-        return CssSpace::Oklab;
-    }
-    if (name == "oklch") {
-        return CssSpace::Oklch;
+    constexpr std::pair<std::string_view, CssSpace> kFunctions[] = {
+        {"rgb", CssSpace::Srgb}, {"rgba", CssSpace::Srgb}, {"hsl", CssSpace::Hsl},     {"hsla", CssSpace::Hsl},
+        {"hwb", CssSpace::Hwb},  {"lab", CssSpace::Lab},   {"lch", CssSpace::Lch},     {"oklab", CssSpace::Oklab},
+        {"oklch", CssSpace::Oklch}};
+    for (const auto& [function, space] : kFunctions) {
+        if (function == name) {
+            return space;
+        }
     }
     return std::nullopt;
 }
@@ -192,67 +182,66 @@ public:
 
 private:
 
-    // A number, percentage, angle, none, calc() or one of `keywords`.
-    std::optional<Value> Component(std::span<const Keyword> keywords) {
+    // A number, percentage, angle, none, calc() or one of `keywords`, into `value`.
+    bool Component(std::span<const Keyword> keywords, Value& value) {
         if (!reader_.StartsName()) {
-            return reader_.ReadNumeric();
+            return reader_.ReadNumeric(value);
         }
         const std::string_view name = reader_.Name();
         if (reader_.Take('(')) {
-            if (name == "calc") {
-                return css::ReadCalc(reader_, state_, keywords);
-            }
-            return name == "var" ? state_.Refuse(css::kVarRefused) : std::nullopt;
+            const std::optional<Value> computed = name == "calc" ? css::ReadCalc(reader_, state_, keywords)
+                                                  : name == "var"  ? state_.Refuse(css::kVarRefused)
+                                                                   : std::nullopt;
+            value = computed.value_or(Value{});
+            return computed.has_value();
         }
         if (name == "none") {
-            return Value{};
+            value = Value{};
+            return true;
         }
         for (const Keyword& keyword : keywords) {
             if (keyword.name == name) {
-                return Value{Kind::Number, keyword.number};
+                value = Value{Kind::Number, keyword.number};
+                return true;
             }
         }
-        return keywords.empty() ? std::nullopt : state_.Refuse(kUnknownKeyword);
+        if (!keywords.empty()) {
+            state_.Refuse(kUnknownKeyword);
+        }
+        return false;
     }
 
     // Three values and an optional alpha up to the closing parenthesis: the space form
     // ("1 2 3 / 0.5"), or where `commasAllowed` the comma form ("1, 2, 3, 0.5") without none.
-    std::optional<Arguments> ReadArguments(bool commasAllowed, std::span<const Keyword> keywords) {
-        Arguments arguments;
+    bool ReadArguments(bool commasAllowed, std::span<const Keyword> keywords, Arguments& arguments) {
         for (std::size_t i = 0; i < 3; ++i) {
             reader_.SkipSpace();
             if (i == 1) {
                 arguments.legacy = commasAllowed && reader_.Take(',');
             } else if (i == 2 && arguments.legacy && !reader_.Take(',')) {
-                return std::nullopt;
+                return false;
             }
             reader_.SkipSpace();
-            const std::optional<Value> value = Component(keywords);
-            if (!value) {
-                return std::nullopt;
+            if (!Component(keywords, arguments.values[i])) {
+                return false;
             }
-            arguments.values[i] = *value;
         }
         reader_.SkipSpace();
         if (reader_.Take(arguments.legacy ? ',' : '/')) {
             reader_.SkipSpace();
-            arguments.alpha = Component(keywords);
-            if (!arguments.alpha || arguments.alpha->kind == Kind::Angle) {
-                return std::nullopt;
+            Value alpha;
+            if (!Component(keywords, alpha) || alpha.kind == Kind::Angle) {
+                return false;
             }
+            arguments.alpha = alpha;
             reader_.SkipSpace();
         }
         if (!reader_.Take(')')) {
-            return std::nullopt;
+            return false;
         }
-        if (arguments.legacy) {
-            const auto isNone = [](const Value& v) { return v.kind == Kind::None; };
-            if (std::any_of(arguments.values.begin(), arguments.values.end(), isNone) ||
-                (arguments.alpha && isNone(*arguments.alpha))) {
-                return std::nullopt;
-            }
-        }
-        return arguments;
+        const auto isNone = [](const Value& v) { return v.kind == Kind::None; };
+        return !arguments.legacy || (std::none_of(arguments.values.begin(), arguments.values.end(), isNone) &&
+                                     !(arguments.alpha && isNone(*arguments.alpha)));
     }
 
     // "from" and the origin colour, where a relative colour starts; the reader left as it
@@ -298,23 +287,22 @@ private:
         if (origin) {
             origin = ConvertColor(*origin, space);
         }
-        const std::optional<Arguments> arguments =
-            origin ? ReadArguments(false, ChannelKeywords(*origin, !colorFunction && space == CssSpace::Srgb))
-                   : ReadArguments(name == "rgb" || name == "rgba" || name == "hsl" || name == "hsla", {});
-        const std::optional<Vector> components =
-            !arguments        ? std::nullopt
-            : colorFunction ? Amounts(*arguments, {1, 1, 1})
-                            : SpaceComponents(space, *arguments, relative);
-        if (!components) {
+        Arguments arguments;
+        const bool parsed =
+            origin ? ReadArguments(false, ChannelKeywords(*origin, !colorFunction && space == CssSpace::Srgb), arguments)
+                   : ReadArguments(name == "rgb" || name == "rgba" || name == "hsl" || name == "hsla", {}, arguments);
+        SpacedColor color{space};
+        const bool read = parsed && (colorFunction ? Amounts(arguments, {1, 1, 1}, color.components)
+                                                   : SpaceComponents(space, arguments, relative, color.components));
+        if (!read) {
             return relative ? state_.Refuse(kRelativeChannels) : std::nullopt;
         }
-        SpacedColor color{space, *components};
         for (std::size_t i = 0; i < 3; ++i) {
-            color.missing[i] = arguments->values[i].kind == Kind::None;
+            color.missing[i] = arguments.values[i].kind == Kind::None;
         }
-        if (arguments->alpha) {
-            color.alpha = Amount(*arguments->alpha, 1).value_or(0);  // none is 0 as well as missing
-            color.alphaMissing = arguments->alpha->kind == Kind::None;
+        if (arguments.alpha) {
+            color.alpha = Amount(*arguments.alpha, 1).value_or(0);  // none is 0 as well as missing
+            color.alphaMissing = arguments.alpha->kind == Kind::None;
         } else if (origin) {
             color.alpha = origin->alpha;
         }
@@ -323,38 +311,36 @@ private:
 
     // rgb(), hsl(), hwb(), lab(), lch(), oklab() and oklch(), clamped where CSS clamps
     // them. A relative rgb() keeps its components unclamped, as browsers do.
-    static std::optional<Vector> SpaceComponents(CssSpace space, const Arguments& arguments, bool relative) {
+    static bool SpaceComponents(CssSpace space, const Arguments& arguments, bool relative, Vector& components) {
         const auto& v = arguments.values;
         switch (space) {
         case CssSpace::Srgb: {
             // The comma form takes all numbers or all percentages.
-            if (arguments.legacy && (v[0].kind != v[1].kind || v[1].kind != v[2].kind)) {
-                return std::nullopt;
+            if ((arguments.legacy && (v[0].kind != v[1].kind || v[1].kind != v[2].kind)) ||
+                !Amounts(arguments, {255, 255, 255}, components)) {
+                return false;
             }
-            std::optional<Vector> amounts = Amounts(arguments, {255, 255, 255});
-            if (!amounts) {
-                return std::nullopt;
-            }
-            for (double& c : *amounts) {
+            for (double& c : components) {
                 c = (relative ? c : std::clamp(c, 0.0, 255.0)) / 255.0;
             }
-            return amounts;
+            return true;
         }
         case CssSpace::Hsl:
         case CssSpace::Hwb: {
             const std::optional<double> hue = Hue(v[0]);
             if (arguments.legacy && (v[1].kind != Kind::Percentage || v[2].kind != Kind::Percentage)) {
-                return std::nullopt;
+                return false;
             }
             const std::optional<double> first = Amount(v[1], 100);
             const std::optional<double> second = Amount(v[2], 100);
             if (!hue || !first || !second) {
-                return std::nullopt;
+                return false;
             }
             // Only a saturation below 0 is clamped, and not in a relative colour (as in
             // Chromium): a lightness beyond 0..100% is mapped instead.
             const bool clamped = space == CssSpace::Hsl && !relative;
-            return Vector{*hue, clamped ? std::max(*first, 0.0) : *first, *second};
+            components = {*hue, clamped ? std::max(*first, 0.0) : *first, *second};
+            return true;
         }
         default: {
             // Lightness clamped to 0..its top, chroma to 0 and up.
@@ -366,9 +352,10 @@ private:
             const std::optional<double> second = Amount(v[1], chromaScale);
             const std::optional<double> third = polar ? Hue(v[2]) : Amount(v[2], chromaScale);
             if (!lightness || !second || !third) {
-                return std::nullopt;
+                return false;
             }
-            return Vector{std::clamp(*lightness, 0.0, top), polar ? std::max(*second, 0.0) : *second, *third};
+            components = {std::clamp(*lightness, 0.0, top), polar ? std::max(*second, 0.0) : *second, *third};
+            return true;
         }
         }
     }
@@ -455,17 +442,17 @@ private:
     }
 
     std::optional<double> Percentage() {
-        const std::optional<Value> value = Component({});
-        if (!value) {
+        Value value;
+        if (!Component({}, value)) {
             return state_.Refuse(kTwoColors);
         }
-        if (value->kind != Kind::Percentage) {
+        if (value.kind != Kind::Percentage) {
             return state_.Refuse(kNotPercentage);
         }
-        if (value->number < 0 || value->number > 100) {
+        if (value.number < 0 || value.number > 100) {
             return state_.Refuse(kPercentageRange);
         }
-        return value->number;
+        return value.number;
     }
 
     Reader& reader_;

@@ -95,32 +95,27 @@ public:
         return text_.substr(start, at_ - start);
     }
 
-    // A number, percentage or angle; nothing for any other token.
-    std::optional<Value> ReadNumeric() {
-        const std::optional<double> number = ReadNumber();
-        if (!number) {
-            return std::nullopt;
+    // A number, percentage or angle into `value`; false for any other token.
+    bool ReadNumeric(Value& value) {
+        if (!ReadNumber(value.number)) {
+            return false;
         }
+        value.kind = Kind::Number;
         if (Take('%')) {
-            return Value{Kind::Percentage, *number};
+            value.kind = Kind::Percentage;
+            return true;
         }
         if (!StartsName()) {
-            return Value{Kind::Number, *number};
+            return true;
         }
         const std::string_view unit = Name();
-        if (unit == "deg") {
-            return Value{Kind::Angle, *number};
-        }
-        if (unit == "grad") {
-            return Value{Kind::Angle, *number * 0.9};
-        }
-        if (unit == "rad") {
-            return Value{Kind::Angle, *number * 180.0 / std::numbers::pi};
-        }
-        if (unit == "turn") {
-            return Value{Kind::Angle, *number * 360.0};
-        }
-        return std::nullopt;
+        const double degrees = unit == "deg"    ? 1.0
+                               : unit == "grad" ? 0.9
+                               : unit == "rad"  ? 180.0 / std::numbers::pi
+                               : unit == "turn" ? 360.0
+                                                : 0.0;
+        value = {Kind::Angle, value.number * degrees};
+        return degrees != 0;
     }
 
 private:
@@ -135,7 +130,9 @@ private:
 
     // CSS's <number>: a sign, digits with a fraction, and an exponent; at least one digit
     // before the exponent, and none of "5." or "e5".
-    std::optional<double> ReadNumber() {
+    // (Readings fill their values in place: returned in an optional, a value stalls on the
+    // store of the optional's flag.)
+    bool ReadNumber(double& value) {
         const std::size_t start = at_;
         const bool negative = Take('-');
         if (!negative) {
@@ -149,7 +146,7 @@ private:
         }
         if (digits == 0) {
             at_ = start;
-            return std::nullopt;
+            return false;
         }
         const std::size_t beforeExponent = at_;
         if (Take('e')) {
@@ -158,13 +155,13 @@ private:
                 at_ = beforeExponent;  // the e starts a unit instead
             }
         }
-        double value = 0;
         const auto [end, error] = std::from_chars(text_.data() + mantissa, text_.data() + at_, value);
         if (error == std::errc::result_out_of_range) {
             value = Overflows(text_.substr(mantissa, at_ - mantissa)) ? kLargestNumber : 0;
         }
         value = std::min(value, kLargestNumber);
-        return negative ? -value : value;
+        value = negative ? -value : value;
+        return true;
     }
 
     // Whether a number out of double's range is huge rather than tiny: where its first

@@ -80,6 +80,10 @@ private slots:
             << "FF33AB 008000 000080" << QList<int>{};
         QTest::newRow("inside other functions") << QByteArray("background: linear-gradient(90deg, red, #00f 40%);\n")
                                                 << "FF0000 0000FF" << QList<int>{};
+        QTest::newRow("CSS Color 5, colours inside colours")
+            << QByteArray("a { color: color-mix(in srgb, rgb(255 0 0), blue); background: rgb(from hsl(120 100% 25%) r "
+                          "calc(g * 2) b / 50%) }\nb { color: color-mix(in srgb, red 120%, blue) }\n")
+            << "800080 00FF00" << QList<int>{2};
         QTest::newRow("words and selectors are no colours")
             << QByteArray("body {\n  margin: 0; transparent\n}\n#header .title { color: white }\n")
             << "FFFFFF" << QList<int>{};
