@@ -125,6 +125,11 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
                                     .arg(parser.value(format), QString::fromStdString(color::ColorFormNames())));
         return kUsageError;
     }
+    if (parser.isSet(pick) && form->name == "name") {
+        // A colour picked from the screen has a name about once in a hundred thousand.
+        Print(stderr, program + QStringLiteral(": --pick cannot write the form name: most colors have none\n"));
+        return kUsageError;
+    }
     if (parser.isSet(convert)) {
         const QString text = parser.value(convert);
         return text == u'-' ? ConvertLines(*form, program.toStdString())

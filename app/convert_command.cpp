@@ -112,14 +112,21 @@ std::string TerminalLines(std::u16string_view text) {
 }  // namespace
 
 int ConvertText(std::u16string_view text, const color::ColorForm& form, const std::string& program) {
-    const std::optional<color::Rgb> rgb = color::ReadCssColor(text);
-    if (!rgb) {
-        const std::string message =
-            program + ": " + color::NotAColorLine(text) + "\n" + TerminalLines(color::ReadableForms) + "\n";
+    std::string out;
+    bool alphaDropped = false;
+    const color::Converted converted = color::ConvertColor(text, form, out, alphaDropped);
+    if (converted != color::Converted::Written) {
+        std::string message = program + ": " + out + "\n";
+        if (converted == color::Converted::NotAColor) {
+            message += TerminalLines(color::ReadableForms) + "\n";
+        }
         std::fputs(message.c_str(), stderr);
         return kNotAColor;
     }
-    std::puts(form.format(*rgb).c_str());
+    if (alphaDropped) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), color::AlphaDroppedMessage(form).c_str());
+    }
+    std::puts(out.c_str());
     return 0;
 }
 
@@ -140,6 +147,7 @@ int ConvertLines(const color::ColorForm& form, const std::string& program) {
     unsigned long long number = 0;
     bool failed = false;
     bool tooLong = false;
+    bool alphaDropped = false;
     while (const std::optional<std::string_view> line = input.Next(tooLong, flush)) {
         ++number;
         const bool converted = !tooLong && converter.Convert(*line, text);
@@ -148,6 +156,11 @@ int ConvertLines(const color::ColorForm& form, const std::string& program) {
         }
         if (converted) {
             std::fwrite(text.data(), 1, text.size(), stdout);
+            if (!alphaDropped && converter.AlphaDropped()) {
+                alphaDropped = true;
+                std::fprintf(stderr, "%s: line %llu: %s\n", program.c_str(), number,
+                             color::AlphaDroppedMessage(form).c_str());
+            }
         } else {
             std::fprintf(stderr, "%s: line %llu: %s\n", program.c_str(), number, text.c_str());
             failed = true;

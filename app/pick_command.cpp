@@ -77,7 +77,7 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
     const auto picked = [&](const QColor& color) {
         const color::Rgb rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
                              static_cast<std::uint8_t>(color.blue())};
-        const std::string text = form.format(rgb);
+        const std::string text = form.format(color::Rgba{rgb});
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
         if (!clipboard.SetText(QString::fromStdString(text))) {

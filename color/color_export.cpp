@@ -27,7 +27,10 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-std::optional<Rgb> Read(std::string_view ascii) { return ReadCssColor(std::u16string(ascii.begin(), ascii.end())); }
+std::optional<Rgb> Read(std::string_view ascii) {
+    const std::optional<Rgba> rgba = ReadCssColor(std::u16string(ascii.begin(), ascii.end()));
+    return rgba ? std::optional<Rgb>(rgba->rgb) : std::nullopt;
+}
 
 // Every colour on one line of text, in order; false when something written as a colour
 // does not read.
@@ -86,7 +89,7 @@ bool ScanLine(std::string_view line, std::vector<Rgb>& colors) {
 
 }  // namespace
 
-std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm form) {
+std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm form, const ColorForm& lineForm) {
     if (form == ExportForm::GimpPalette) {
         return WritePalette(entries);
     }
@@ -94,8 +97,8 @@ std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm fo
     std::string text = css ? ":root {\n" : "";
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Rgb c = entries[i].color;
-        text += css ? "  --color-" + std::to_string(i + 1) + ": " + FormatLowerHexColor(c) + ";\n"
-                    : FormatHexColor(c.red, c.green, c.blue) + "\n";
+        text += css ? "  --color-" + std::to_string(i + 1) + ": " + FormatLowerHexColor(Rgba{c}) + ";\n"
+                    : lineForm.format(Rgba{c}) + "\n";
     }
     return css ? text + "}\n" : text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Exporting the history's colours as a file, and finding the colours in a file to import.
 
+#include "color/color_forms.h"
 #include "color/history.h"
 
 #include <optional>
@@ -13,10 +14,12 @@ namespace huemint::color {
 enum class ExportForm {
     GimpPalette,          // as the history's own file
     CssCustomProperties,  // ":root {\n  --color-1: #ff33ab;\n}\n"
-    PlainText,            // "#FF33AB\n" a line
+    PlainText,            // "#FF33AB\n" a line, or in `lineForm`
 };
 
-std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm form);
+// `lineForm` is the form of PlainText's lines, To HEX's by default.
+std::string ExportColors(const std::vector<HistoryEntry>& entries, ExportForm form,
+                         const ColorForm& lineForm = ColorForms().front());
 
 enum class ImportRefusal { TooLarge, NotText };
 

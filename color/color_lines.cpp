@@ -1,5 +1,6 @@
 #include "color/color_lines.h"
 
+#include "color/css_color.h"
 #include "color/css_color_parser.h"
 
 #include <optional>
@@ -87,6 +88,26 @@ std::string NotAColorLine(std::u16string_view text) {
     return line + " is not a color Huemint can read";
 }
 
+Converted ConvertColor(std::u16string_view text, const ColorForm& form, std::string& out, bool& alphaDropped) {
+    alphaDropped = false;
+    const std::optional<Rgba> color = ReadCssColor(text);
+    if (!color) {
+        out = NotAColorLine(text);
+        return Converted::NotAColor;
+    }
+    alphaDropped = !form.alpha && !color->Opaque();
+    out = form.format(form.alpha ? *color : Rgba{color->rgb});
+    if (out.empty()) {
+        out = FormatLowerHexColor(Rgba{color->rgb}) + " has no " + std::string(form.name) + " in CSS";
+        return Converted::NoText;
+    }
+    return Converted::Written;
+}
+
+std::string AlphaDroppedMessage(const ColorForm& form) {
+    return "the form " + std::string(form.name) + " carries no alpha: translucent colors are written opaque";
+}
+
 bool LineConverter::Convert(std::string_view line, std::string& out) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
@@ -99,13 +120,7 @@ bool LineConverter::Convert(std::string_view line, std::string& out) {
         out = InvalidUtf8Message;
         return false;
     }
-    const std::optional<Rgb> rgb = ReadCssColor(text_);
-    if (!rgb) {
-        out = NotAColorLine(text_);
-        return false;
-    }
-    out = form_.format(*rgb);
-    return true;
+    return ConvertColor(text_, form_, out, alphaDropped_) == Converted::Written;
 }
 
 }  // namespace huemint::color

@@ -27,6 +27,19 @@ bool DecodeUtf8(std::string_view bytes, std::u16string& out);
 // shows it, in UTF-8.
 std::string NotAColorLine(std::u16string_view text);
 
+enum class Converted {
+    Written,    // the colour's text is in `out`
+    NotAColor,  // a message in `out`: the text is no colour
+    NoText,     // a message in `out`: the form has none for this colour (no name is it)
+};
+
+// The colour of `text` in `form`. `alphaDropped` is set where the colour is translucent and
+// the form carries no alpha, which then writes the opaque colour.
+Converted ConvertColor(std::u16string_view text, const ColorForm& form, std::string& out, bool& alphaDropped);
+
+// Said once, on the first colour whose alpha a form drops.
+std::string AlphaDroppedMessage(const ColorForm& form);
+
 class LineConverter {
 public:
     explicit LineConverter(const ColorForm& form) : form_(form) {}
@@ -35,9 +48,13 @@ public:
     // the colour's text in `out`, false with the message in `out`.
     bool Convert(std::string_view line, std::string& out);
 
+    // Whether the last line converted had its alpha dropped by the form.
+    bool AlphaDropped() const { return alphaDropped_; }
+
 private:
     const ColorForm& form_;
     std::u16string text_;  // kept from line to line, so that a line allocates nothing
+    bool alphaDropped_ = false;
 };
 
 }  // namespace huemint::color

@@ -23,6 +23,11 @@ constexpr Matrix kLinearP3ToXyz = {{
     {35783.0 / 156275.0, 247089.0 / 357200.0, 198249.0 / 2500400.0},
     {0.0, 32229.0 / 714400.0, 5220557.0 / 5000800.0},
 }};
+constexpr Matrix kXyzToLinearP3 = {{
+    {446124.0 / 178915.0, -333277.0 / 357830.0, -72051.0 / 178915.0},
+    {-14852.0 / 17905.0, 63121.0 / 35810.0, 423.0 / 17905.0},
+    {11844.0 / 330415.0, -50337.0 / 660830.0, 316169.0 / 330415.0},
+}};
 constexpr Matrix kLinearA98ToXyz = {{
     {573536.0 / 994567.0, 263643.0 / 1420810.0, 187206.0 / 994567.0},
     {591459.0 / 1989134.0, 6239551.0 / 9945670.0, 374412.0 / 4972835.0},
@@ -43,6 +48,11 @@ constexpr Matrix kD50ToD65 = {{
     {0.955473421488075, -0.02309845494876471, 0.06325924320057072},
     {-0.0283697093338637, 1.0099953980813041, 0.021041441191917323},
     {0.012314014864481998, -0.020507649298898964, 1.330365926242124},
+}};
+constexpr Matrix kD65ToD50 = {{
+    {1.0479297925449969, 0.022946870601609652, -0.05019226628920524},
+    {0.02962780877005599, 0.9904344267538799, -0.017073799063418826},
+    {-0.009243040646204504, 0.015055191490298152, 0.7518742814281371},
 }};
 constexpr Matrix kXyzToLms = {{
     {0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
@@ -109,6 +119,10 @@ Vector XyzToLinearSrgb(const Vector& xyz) { return Multiply(kXyzToLinearSrgb, xy
 
 Vector XyzD50ToXyz(const Vector& xyzD50) { return Multiply(kD50ToD65, xyzD50); }
 
+Vector XyzToXyzD50(const Vector& xyz) { return Multiply(kD65ToD50, xyz); }
+
+Vector XyzToDisplayP3(const Vector& xyz) { return EachComponent(Multiply(kXyzToLinearP3, xyz), LinearToSrgb); }
+
 Vector RgbToXyz(RgbSpace space, const Vector& rgb) {
     switch (space) {
     case RgbSpace::Srgb:
@@ -127,15 +141,27 @@ Vector RgbToXyz(RgbSpace space, const Vector& rgb) {
     return {};
 }
 
+// CIE's constants for Lab, as exact fractions.
+constexpr double kLabKappa = 24389.0 / 27.0;
+constexpr double kLabEpsilon = 216.0 / 24389.0;
+
 Vector LabToXyz(const Vector& lab) {
-    constexpr double kappa = 24389.0 / 27.0;
-    constexpr double epsilon = 216.0 / 24389.0;
     const double f1 = (lab[0] + 16) / 116;
     const double f0 = lab[1] / 500 + f1;
     const double f2 = f1 - lab[2] / 200;
-    const auto inverse = [](double f) { return f * f * f > epsilon ? f * f * f : (116 * f - 16) / kappa; };
-    const double y = lab[0] > kappa * epsilon ? f1 * f1 * f1 : lab[0] / kappa;
+    const auto inverse = [](double f) { return f * f * f > kLabEpsilon ? f * f * f : (116 * f - 16) / kLabKappa; };
+    const double y = lab[0] > kLabKappa * kLabEpsilon ? f1 * f1 * f1 : lab[0] / kLabKappa;
     return XyzD50ToXyz({inverse(f0) * kD50White[0], y * kD50White[1], inverse(f2) * kD50White[2]});
+}
+
+Vector XyzToLab(const Vector& xyz) {
+    const Vector d50 = XyzToXyzD50(xyz);
+    Vector f{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double t = d50[i] / kD50White[i];
+        f[i] = t > kLabEpsilon ? std::cbrt(t) : (kLabKappa * t + 16) / 116;
+    }
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
 }
 
 Vector XyzToOklab(const Vector& xyz) {

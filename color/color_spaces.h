@@ -18,6 +18,9 @@ enum class RgbSpace { Srgb, SrgbLinear, DisplayP3, A98Rgb, ProPhotoRgb, Rec2020 
 
 Vector RgbToXyz(RgbSpace space, const Vector& rgb);
 Vector XyzD50ToXyz(const Vector& xyzD50);
+Vector XyzToXyzD50(const Vector& xyz);
+// Gamma-encoded display-p3, the colour() space that Copy As writes besides sRGB's.
+Vector XyzToDisplayP3(const Vector& xyz);
 
 // sRGB's transfer function and its inverse, odd-extended below zero as CSS does.
 double SrgbToLinear(double encoded);
@@ -28,6 +31,7 @@ Vector XyzToLinearSrgb(const Vector& xyz);
 // CIE Lab (D50), lightness 0..100; OKLab, lightness 0..1. The polar forms take the hue
 // in degrees.
 Vector LabToXyz(const Vector& lab);
+Vector XyzToLab(const Vector& xyz);
 Vector XyzToOklab(const Vector& xyz);
 Vector OklabToXyz(const Vector& oklab);
 Vector PolarToCartesian(const Vector& lch);

@@ -192,6 +192,36 @@ std::string FormatPlainDecimal(long long value) {
     return std::string(buffer, end);
 }
 
+void AppendShortDecimal(std::string& out, double value, int decimals) {
+    constexpr long long kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    decimals = std::clamp(decimals, 0, 9);
+    const long long scale = kPowers[decimals];
+    const double scaled = value * static_cast<double>(scale);
+    // Past 2^62 units no colour's number goes; such a value is no number to write.
+    const long long units = std::isfinite(scaled) && std::abs(scaled) < 0x1p62 ? std::llround(scaled) : 0;
+    if (units < 0) {
+        out.push_back('-');
+    }
+    const unsigned long long magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units)
+                                                   : static_cast<unsigned long long>(units);
+    char buffer[24];
+    char* end = std::to_chars(std::begin(buffer), std::end(buffer), magnitude / static_cast<unsigned long long>(scale)).ptr;
+    out.append(buffer, end);
+    unsigned long long fraction = magnitude % static_cast<unsigned long long>(scale);
+    if (fraction == 0) {
+        return;
+    }
+    int places = decimals;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --places;
+    }
+    out.push_back('.');
+    end = std::to_chars(std::begin(buffer), std::end(buffer), fraction).ptr;
+    out.append(static_cast<std::size_t>(places - (end - buffer)), '0');
+    out.append(buffer, end);
+}
+
 std::string FormatScrollText(std::int16_t value) {
     // The digits go straight behind the sign position; no string concatenation, which
     // GCC 12 at -O3 misreads as an overlapping copy (-Wrestrict).

@@ -34,6 +34,11 @@ std::uint8_t RoundToComponent(double value);
 // The digits of `value`, with a minus sign when negative; no blanks, no leading zeros.
 std::string FormatPlainDecimal(long long value);
 
+// `value` rounded to `decimals` places (0 to 9), ties away from zero, appended to `out`
+// without trailing zeros or a lone point: 0.5, 12, -0.0703. Never "-0", an exponent, or
+// NaN: a value that rounds to 0, or is not finite, is written "0".
+void AppendShortDecimal(std::string& out, double value, int decimals);
+
 // How a scroll bar writes its value into its box: one leading position for the sign,
 // a blank for zero and positive values (0 -> " 0", 255 -> " 255"), a minus otherwise.
 std::string FormatScrollText(std::int16_t value);

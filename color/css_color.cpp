@@ -1,12 +1,12 @@
 #include "color/css_color.h"
 
-#include "color/color_spaces.h"
 #include "color/component_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdio>
-#include <numbers>
+#include <utility>
+#include <utility>
 
 namespace huemint::color {
 namespace {
@@ -23,26 +23,119 @@ const std::array<double, 256>& LinearComponents() {
     return table;
 }
 
-// numerator / denominator, both positive, to the nearest whole number, ties up.
-int RoundedQuotient(int numerator, int denominator) { return (2 * numerator + denominator) / (2 * denominator); }
-
-int RoundedUnits(double value, double unitsPerOne) { return static_cast<int>(std::lround(value * unitsPerOne)); }
-
-std::string Printed(const char* format, auto... values) {
-    std::array<char, 96> text{};  // room for any int, as the compiler checks
-    std::snprintf(text.data(), text.size(), format, values...);
-    return text.data();
+Vector Linear(Rgb rgb) {
+    const auto& linear = LinearComponents();
+    return {linear[rgb.red], linear[rgb.green], linear[rgb.blue]};
 }
 
-// rgb() with the components apart by `separator`.
-std::string CssRgb(Rgb rgb, const std::string& separator) {
-    return "rgb(" + FormatPlainDecimal(rgb.red) + separator + FormatPlainDecimal(rgb.green) + separator +
-           FormatPlainDecimal(rgb.blue) + ")";
+// The shortest decimal of each step / 255 that reads back as that step where a reader
+// rounds step * 255 to the nearest whole, ties up, as every one does for sRGB's components
+// and alpha: 0.5 for 128. The ties (0.1, 0.3, 0.5, 0.7 and 0.9 times 255) round up in
+// doubles as well.
+const std::array<std::string, 256>& StepTexts() {
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> texts;
+        for (std::size_t step = 0; step < texts.size(); ++step) {
+            const double exact = static_cast<double>(step) / 255.0;
+            for (int decimals = 0; decimals <= 3; ++decimals) {
+                const double scale = std::pow(10.0, decimals);
+                const double written = std::round(exact * scale) / scale;
+                if (std::floor(written * 255.0 + 0.5) == static_cast<double>(step) || decimals == 3) {
+                    AppendShortDecimal(texts[step], written, decimals);
+                    break;
+                }
+            }
+        }
+        return texts;
+    }();
+    return table;
+}
+
+// One number of a function's text: its value, its decimals, whether it is a percentage.
+struct Number {
+    double value;
+    int decimals;
+    bool percent = false;
+};
+
+// The text closed: " / alpha" (or `before` and alpha) where the colour is not opaque, and ")".
+std::string Closed(std::string text, std::uint8_t alpha, std::string_view before = " / ") {
+    if (alpha != 255) {
+        text += before;
+        text += AlphaText(alpha);
+    }
+    text.push_back(')');
+    return text;
+}
+
+// `head` (as "hsl(" or "color(srgb "), then the numbers apart by blanks, closed.
+std::string Function(std::string_view head, const std::array<Number, 3>& numbers, std::uint8_t alpha) {
+    std::string text(head);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) {
+            text.push_back(' ');
+        }
+        AppendShortDecimal(text, numbers[i].value, numbers[i].decimals);
+        if (numbers[i].percent) {
+            text.push_back('%');
+        }
+    }
+    return Closed(std::move(text), alpha);
+}
+
+// Lightness in percent, chroma and hue with their decimals; hue 0 where the chroma
+// rounds to 0.
+std::string Polar(std::string_view head, const Vector& lch, const std::array<int, 3>& decimals, std::uint8_t alpha) {
+    const double scale = std::pow(10.0, decimals[1]);
+    const bool grey = std::llround(lch[1] * scale) == 0;
+    return Function(head,
+                    {{{lch[0], decimals[0], true},
+                      {grey ? 0 : lch[1], decimals[1]},
+                      {grey ? 0 : WrittenHue(lch[2], decimals[2]), decimals[2]}}},
+                    alpha);
+}
+
+std::string Cartesian(std::string_view head, const Vector& lab, const std::array<int, 3>& decimals,
+                      std::uint8_t alpha) {
+    return Function(head, {{{lab[0], decimals[0], true}, {lab[1], decimals[1]}, {lab[2], decimals[2]}}}, alpha);
+}
+
+std::string ThreeOf(std::string_view head, const Vector& values, int decimals, std::uint8_t alpha) {
+    return Function(head, {{{values[0], decimals}, {values[1], decimals}, {values[2], decimals}}}, alpha);
+}
+
+// The fewest decimals for each form with which every colour reads back (found by
+// tst_css_round_trips): a hue of hsl() and hwb() to a tenth of a degree, their
+// percentages to a tenth; Lab's and LCh's numbers to a hundredth; OKLab's lightness to a
+// hundredth of a percent and a and b to 0.00001; OKLCh's chroma to 0.00001 and its hue to a
+// hundredth of a degree; display-p3 and srgb-linear to 0.0001, XYZ to 0.00001.
+constexpr int kHueDecimals = 1;
+constexpr std::array<int, 3> kLabDecimals = {2, 2, 2};
+constexpr std::array<int, 3> kOklabDecimals = {2, 5, 5};
+constexpr std::array<int, 3> kOklchDecimals = {2, 5, 2};
+constexpr int kDisplayP3Decimals = 4;
+constexpr int kSrgbLinearDecimals = 4;
+constexpr int kXyzDecimals = 5;
+
+// rgb() or rgba() with the components apart by `separator`, and alpha after `before`.
+std::string CssRgb(Rgba color, std::string_view head, std::string_view separator, std::string_view before) {
+    std::string text(head);
+    text += FormatPlainDecimal(color.rgb.red);
+    text += separator;
+    text += FormatPlainDecimal(color.rgb.green);
+    text += separator;
+    text += FormatPlainDecimal(color.rgb.blue);
+    return Closed(std::move(text), color.alpha, before);
 }
 
 }  // namespace
 
-RoundedHsl ToRoundedHsl(Rgb rgb) {
+Oklab ToOklab(Rgb rgb) {
+    const Vector lab = XyzToOklab(LinearSrgbToXyz(Linear(rgb)));
+    return {lab[0], lab[1], lab[2]};
+}
+
+Vector ToHsl(Rgb rgb) {
     const int red = rgb.red;
     const int green = rgb.green;
     const int blue = rgb.blue;
@@ -50,14 +143,8 @@ RoundedHsl ToRoundedHsl(Rgb rgb) {
     const int min = std::min({red, green, blue});
     const int sum = max + min;
     const int delta = max - min;
-    // Lightness is sum / 510; in whole percents 100 * sum / 510.
-    RoundedHsl hsl{0, 0, RoundedQuotient(100 * sum, 510)};
     if (delta == 0) {
-        return hsl;
-    }
-    hsl.saturation = RoundedQuotient(100 * delta, std::min(sum, 510 - sum));
-    if (hsl.saturation == 0) {
-        return hsl;
+        return {0, 0, 100.0 * sum / 510};
     }
     // Sixths of the circle, times delta, always positive: the hue is 60 * sixths / delta.
     int sixths = 0;
@@ -68,56 +155,90 @@ RoundedHsl ToRoundedHsl(Rgb rgb) {
     } else {
         sixths = red - green + 4 * delta;
     }
-    hsl.hue = RoundedQuotient(60 * sixths, delta) % 360;
-    return hsl;
+    return {60.0 * sixths / delta, 100.0 * delta / std::min(sum, 510 - sum), 100.0 * sum / 510};
 }
 
-Oklab ToOklab(Rgb rgb) {
-    const auto& linear = LinearComponents();
-    const Vector lab = XyzToOklab(LinearSrgbToXyz({linear[rgb.red], linear[rgb.green], linear[rgb.blue]}));
-    return {lab[0], lab[1], lab[2]};
-}
-
-RoundedOklch ToRoundedOklch(Rgb rgb) {
+Vector ToOklch(Rgb rgb) {
     const Oklab lab = ToOklab(rgb);
-    RoundedOklch lch{RoundedUnits(lab.lightness, 10000.0), RoundedUnits(std::hypot(lab.a, lab.b), 1000.0), 0};
-    if (lch.chroma == 0) {
-        return lch;
+    const Vector lch = CartesianToPolar({lab.lightness, lab.a, lab.b});
+    return {100 * lch[0], lch[1], lch[2]};
+}
+
+double WrittenHue(double degrees, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::llround(degrees * scale) >= std::llround(360 * scale) ? 0 : degrees;
+}
+
+std::string_view AlphaText(std::uint8_t alpha) { return StepTexts()[alpha]; }
+
+std::string FormatLowerHexColor(Rgba color) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    const std::array<std::uint8_t, 4> bytes = {color.rgb.red, color.rgb.green, color.rgb.blue, color.alpha};
+    std::string text = "#";
+    for (std::size_t i = 0; i < (color.Opaque() ? 3 : 4); ++i) {
+        text.push_back(kDigits[bytes[i] >> 4]);
+        text.push_back(kDigits[bytes[i] & 0xF]);
     }
-    double degrees = std::atan2(lab.b, lab.a) * 180.0 / std::numbers::pi;
-    if (degrees < 0) {
-        degrees += 360.0;
+    return text;
+}
+
+std::string FormatCssRgb(Rgba color) { return CssRgb(color, "rgb(", " ", " / "); }
+
+std::string FormatCssRgbWithCommas(Rgba color) {
+    return CssRgb(color, color.Opaque() ? "rgb(" : "rgba(", ", ", ", ");
+}
+
+std::string FormatHsl(Rgba color) {
+    const Vector hsl = ToHsl(color.rgb);
+    return Function(
+        "hsl(", {{{WrittenHue(hsl[0], kHueDecimals), kHueDecimals}, {hsl[1], 1, true}, {hsl[2], 1, true}}}, color.alpha);
+}
+
+std::string FormatHwb(Rgba color) {
+    const double hue = ToHsl(color.rgb)[0];
+    const int max = std::max({color.rgb.red, color.rgb.green, color.rgb.blue});
+    const int min = std::min({color.rgb.red, color.rgb.green, color.rgb.blue});
+    return Function("hwb(",
+                    {{{WrittenHue(hue, kHueDecimals), kHueDecimals}, {100.0 * min / 255, 1, true}, {100.0 * (255 - max) / 255, 1, true}}},
+                    color.alpha);
+}
+
+std::string FormatLab(Rgba color) {
+    return Cartesian("lab(", XyzToLab(LinearSrgbToXyz(Linear(color.rgb))), kLabDecimals, color.alpha);
+}
+
+std::string FormatLch(Rgba color) {
+    return Polar("lch(", CartesianToPolar(XyzToLab(LinearSrgbToXyz(Linear(color.rgb)))), kLabDecimals, color.alpha);
+}
+
+std::string FormatOklab(Rgba color) {
+    const Oklab lab = ToOklab(color.rgb);
+    return Cartesian("oklab(", {100 * lab.lightness, lab.a, lab.b}, kOklabDecimals, color.alpha);
+}
+
+std::string FormatOklch(Rgba color) { return Polar("oklch(", ToOklch(color.rgb), kOklchDecimals, color.alpha); }
+
+std::string FormatDisplayP3(Rgba color) {
+    return ThreeOf("color(display-p3 ", XyzToDisplayP3(LinearSrgbToXyz(Linear(color.rgb))), kDisplayP3Decimals,
+                   color.alpha);
+}
+
+std::string FormatSrgb(Rgba color) {
+    std::string text = "color(srgb ";
+    for (const std::uint8_t component : {color.rgb.red, color.rgb.green, color.rgb.blue}) {
+        text += StepTexts()[component];
+        text.push_back(' ');
     }
-    lch.hue = RoundedUnits(degrees, 10.0) % 3600;
-    return lch;
+    text.pop_back();
+    return Closed(std::move(text), color.alpha);
 }
 
-std::string FormatLowerHexColor(Rgb rgb) {
-    return Printed("#%02x%02x%02x", unsigned{rgb.red}, unsigned{rgb.green}, unsigned{rgb.blue});
+std::string FormatSrgbLinear(Rgba color) {
+    return ThreeOf("color(srgb-linear ", Linear(color.rgb), kSrgbLinearDecimals, color.alpha);
 }
 
-std::string FormatCssRgb(Rgb rgb) { return CssRgb(rgb, " "); }
-
-std::string FormatCssRgbWithCommas(Rgb rgb) { return CssRgb(rgb, ", "); }
-
-std::string FormatHsl(Rgb rgb) {
-    const RoundedHsl hsl = ToRoundedHsl(rgb);
-    return Printed("hsl(%d %d%% %d%%)", hsl.hue, hsl.saturation, hsl.lightness);
-}
-
-std::string FormatOklch(Rgb rgb) {
-    const RoundedOklch lch = ToRoundedOklch(rgb);
-    return Printed("oklch(%d.%02d%% %d.%03d %d.%d)", lch.lightness / 100, lch.lightness % 100, lch.chroma / 1000,
-                   lch.chroma % 1000, lch.hue / 10, lch.hue % 10);
-}
-
-std::array<std::string, 6> CopyAsTexts(Rgb rgb) {
-    return {FormatHexColor(rgb.red, rgb.green, rgb.blue),
-            FormatLowerHexColor(rgb),
-            FormatCssRgb(rgb),
-            FormatCssRgbWithCommas(rgb),
-            FormatHsl(rgb),
-            FormatOklch(rgb)};
+std::string FormatXyz(Rgba color) {
+    return ThreeOf("color(xyz-d65 ", LinearSrgbToXyz(Linear(color.rgb)), kXyzDecimals, color.alpha);
 }
 
 }  // namespace huemint::color

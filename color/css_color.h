@@ -1,32 +1,29 @@
 #pragma once
-// The colour texts of today's style sheets (CSS Color 4) for one 8-bit sRGB colour, as
-// the swatch's Copy As menu lists them. Formatting only: no parsing, no alpha, no colour
-// spaces other than sRGB in and HSL and OKLCh out, no gamut mapping (every 8-bit sRGB
-// colour is inside sRGB), and no shortest-number serialization: each number has a fixed
-// count of decimals, so the texts of one colour line up.
+// The colour texts of today's style sheets (CSS Color 4) for one 8-bit sRGB colour and its
+// alpha, as Copy As and `--convert` write them. Formatting only: no parsing and no gamut
+// mapping (every 8-bit sRGB colour is inside sRGB and display-p3).
 //
-// Rounding follows CSS Color 4's precision: hue to a whole degree in hsl() and to one
-// decimal in oklch(), saturation and lightness to whole percents, OKLab lightness to a
-// hundredth of a percent, chroma to a thousandth. Ties round up. A colour whose rounded
-// saturation or chroma is 0 is shown as a grey, with hue 0, so that rounding never gives
-// a grey a hue.
+// Every text reads back through Huemint's own reader (ReadCssColor) as exactly the colour
+// it was written from, for each of the 16,777,216 colours (tst_css_round_trips checks all
+// of them). Each form's numbers have a fixed count of decimals, the fewest with which every
+// colour reads back so; color(srgb) and alpha take the fewest for each number. Trailing
+// zeros are left out, and no number is written as -0, NaN or with an exponent.
+//
+// A colour without a hue (a grey, or one whose chroma rounds to 0 in lch() or oklch()) is
+// written with hue 0, never `none`, which older readers refuse.
+//
+// Alpha: an opaque colour is written as before, without it; any other as ` / 0.5` in the
+// functions, `#ff33ab80` in hex, and `rgba(255, 51, 171, 0.5)` in the comma form, with the
+// fewest decimals that read back as the same of the 256 steps.
 
+#include "color/color_spaces.h"
 #include "color/hex_color.h"
 
-#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace huemint::color {
-
-// Whole degrees 0..359 and whole percents, computed exactly from the components.
-struct RoundedHsl {
-    int hue = 0;
-    int saturation = 0;
-    int lightness = 0;
-    friend bool operator==(const RoundedHsl&, const RoundedHsl&) = default;
-};
-RoundedHsl ToRoundedHsl(Rgb rgb);
 
 // OKLab as CSS Color 4 computes it from sRGB (through CIE XYZ, D65); lightness 0..1.
 struct Oklab {
@@ -36,28 +33,34 @@ struct Oklab {
 };
 Oklab ToOklab(Rgb rgb);
 
-// In the units of the text: hundredths of a percent, thousandths, tenths of a degree
-// (0..3599).
-struct RoundedOklch {
-    int lightness = 0;
-    int chroma = 0;
-    int hue = 0;
-    friend bool operator==(const RoundedOklch&, const RoundedOklch&) = default;
-};
-RoundedOklch ToRoundedOklch(Rgb rgb);
+// Unrounded, in the units of the texts: the hue in degrees 0..360 (0 for a grey),
+// saturation and lightness in percent; OKLCh's lightness in percent, chroma, hue.
+Vector ToHsl(Rgb rgb);
+Vector ToOklch(Rgb rgb);
 
-std::string FormatLowerHexColor(Rgb rgb);       // "#ff33ab"
-std::string FormatCssRgb(Rgb rgb);              // "rgb(255 51 171)"
-std::string FormatCssRgbWithCommas(Rgb rgb);    // "rgb(255, 51, 171)"
-std::string FormatHsl(Rgb rgb);                 // "hsl(325 100% 60%)"
-std::string FormatOklch(Rgb rgb);               // "oklch(67.66% 0.254 350.6)"
+// `degrees` as a text's hue with `decimals`: 0 where it would round to 360.
+double WrittenHue(double degrees, int decimals);
+
+// The fewest decimals of alpha / 255 that read back as `alpha`: "0.5" for 128.
+std::string_view AlphaText(std::uint8_t alpha);
+
+std::string FormatLowerHexColor(Rgba color);     // "#ff33ab", "#ff33ab80"
+std::string FormatCssRgb(Rgba color);            // "rgb(255 51 171)", "rgb(255 51 171 / 0.5)"
+std::string FormatCssRgbWithCommas(Rgba color);  // "rgb(255, 51, 171)", "rgba(255, 51, 171, 0.5)"
+std::string FormatHsl(Rgba color);               // "hsl(324.7 100% 60%)"
+std::string FormatHwb(Rgba color);               // "hwb(324.7 20% 0%)"
+std::string FormatLab(Rgba color);               // "lab(60.35% 75.93 -13.9)", D50
+std::string FormatLch(Rgba color);               // "lch(60.35% 77.19 349.63)"
+std::string FormatOklab(Rgba color);             // "oklab(67.66% 0.25046 -0.04166)"
+std::string FormatOklch(Rgba color);             // "oklch(67.66% 0.2539 350.56)"
+std::string FormatDisplayP3(Rgba color);         // "color(display-p3 0.9204 0.3304 0.6519)"
+std::string FormatSrgb(Rgba color);              // "color(srgb 1 0.2 0.671)"
+std::string FormatSrgbLinear(Rgba color);        // "color(srgb-linear 1 0.0331 0.4072)"
+std::string FormatXyz(Rgba color);               // "color(xyz-d65 0.49223 0.28198 0.42096)"
 
 // Copy As has no conversion to go back to when another program holds the clipboard.
 inline constexpr std::string_view CopyAsBusyMessage =
     "Another program is holding the clipboard.\r\n"
     "Choose the color in Copy As again to copy it.";
-
-// Every form the Copy As menu offers, in its order, To HEX's own form first.
-std::array<std::string, 6> CopyAsTexts(Rgb rgb);
 
 }  // namespace huemint::color

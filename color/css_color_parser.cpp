@@ -190,8 +190,14 @@ private:
 
 struct Arguments {
     std::array<Value, 3> values;
+    double alpha = 1;     // 0..1
     bool legacy = false;  // separated by commas
 };
+
+// Alpha in the same 8-bit steps as the components: the nearest, ties up.
+std::uint8_t AlphaByte(double alpha) {
+    return static_cast<std::uint8_t>(std::floor(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5));
+}
 
 // Three values and an optional alpha up to the closing parenthesis: the space form
 // ("1 2 3 / 0.5"), or where `commasAllowed` the comma form ("1, 2, 3, 0.5") without none.
@@ -219,6 +225,7 @@ std::optional<Arguments> ReadArguments(Reader& reader, bool commasAllowed) {
         if (!alpha || alpha->kind == Kind::Angle) {
             return std::nullopt;
         }
+        arguments.alpha = alpha->kind == Kind::Percentage ? alpha->number / 100.0 : alpha->number;  // none is 0
         reader.SkipSpace();
     }
     if (!reader.Take(')')) {
@@ -363,7 +370,11 @@ constexpr PredefinedSpace kPredefinedSpaces[] = {
     {"xyz-d50", PredefinedSpace::XyzD50, RgbSpace::Srgb},
 };
 
-std::optional<Rgb> ColorFunction(Reader& reader) {
+std::optional<Rgba> WithAlpha(const std::optional<Rgb>& rgb, const Arguments& arguments) {
+    return rgb ? std::optional<Rgba>(Rgba{*rgb, AlphaByte(arguments.alpha)}) : std::nullopt;
+}
+
+std::optional<Rgba> ColorFunction(Reader& reader) {
     reader.SkipSpace();
     const std::string_view name = reader.Name();
     const auto* space = std::find_if(std::begin(kPredefinedSpaces), std::end(kPredefinedSpaces),
@@ -378,16 +389,17 @@ std::optional<Rgb> ColorFunction(Reader& reader) {
     }
     switch (space->kind) {
     case PredefinedSpace::Rgb:
-        return space->rgb == RgbSpace::Srgb ? FromSrgb(*amounts) : FromXyz(RgbToXyz(space->rgb, *amounts));
+        return WithAlpha(space->rgb == RgbSpace::Srgb ? FromSrgb(*amounts) : FromXyz(RgbToXyz(space->rgb, *amounts)),
+                         *arguments);
     case PredefinedSpace::Xyz:
-        return FromXyz(*amounts);
+        return WithAlpha(FromXyz(*amounts), *arguments);
     case PredefinedSpace::XyzD50:
-        return FromXyz(XyzD50ToXyz(*amounts));
+        return WithAlpha(FromXyz(XyzD50ToXyz(*amounts)), *arguments);
     }
     return std::nullopt;
 }
 
-std::optional<Rgb> Function(std::string_view name, Reader& reader) {
+std::optional<Rgba> Function(std::string_view name, Reader& reader) {
     if (name == "color") {
         return ColorFunction(reader);
     }
@@ -397,19 +409,19 @@ std::optional<Rgb> Function(std::string_view name, Reader& reader) {
         return std::nullopt;
     }
     if (name == "rgb" || name == "rgba") {
-        return Rgb255(*arguments);
+        return WithAlpha(Rgb255(*arguments), *arguments);
     }
     if (name == "hsl" || name == "hsla" || name == "hwb") {
-        return HueWithTwo(*arguments, name == "hwb");
+        return WithAlpha(HueWithTwo(*arguments, name == "hwb"), *arguments);
     }
     if (name == "lab" || name == "lch" || name == "oklab" || name == "oklch") {
-        return LabLike(*arguments, name.starts_with("ok"), name.ends_with("ch"));
+        return WithAlpha(LabLike(*arguments, name.starts_with("ok"), name.ends_with("ch")), *arguments);
     }
     return std::nullopt;
 }
 
-// #rgb, #rgba, #rrggbb, #rrggbbaa; the alpha digits are read and dropped.
-std::optional<Rgb> HexColor(std::string_view digits) {
+// #rgb, #rgba, #rrggbb, #rrggbbaa.
+std::optional<Rgba> HexColor(std::string_view digits) {
     if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) {
         return std::nullopt;
     }
@@ -421,12 +433,12 @@ std::optional<Rgb> HexColor(std::string_view digits) {
         return static_cast<std::uint8_t>(shortForm ? HexDigit(digits[i]) * 17
                                                    : HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]));
     };
-    return Rgb{component(0), component(1), component(2)};
+    return Rgba{{component(0), component(1), component(2)}, digits.size() % 4 == 0 ? component(3) : std::uint8_t{255}};
 }
 
 }  // namespace
 
-std::optional<Rgb> ReadCssColor(std::u16string_view text) {
+std::optional<Rgba> ReadCssColor(std::u16string_view text) {
     // Lower-cased into the stack for the texts of every day, without an allocation.
     std::array<char, 64> shortText;  // only the text's length is written and read
     std::string longText(text.size() > shortText.size() ? text.size() : 0, '\0');
@@ -440,7 +452,7 @@ std::optional<Rgb> ReadCssColor(std::u16string_view text) {
     }
     Reader reader(std::string_view(ascii, text.size()));
     reader.SkipSpace();
-    std::optional<Rgb> color;
+    std::optional<Rgba> color;
     if (reader.Take('#')) {
         color = HexColor(reader.HashDigits());
     } else {
@@ -448,9 +460,9 @@ std::optional<Rgb> ReadCssColor(std::u16string_view text) {
         if (reader.Take('(')) {
             color = Function(name, reader);
         } else if (name == "transparent") {
-            color = Rgb{};
-        } else {
-            color = FindNamedColor(name);
+            color = Rgba{{}, 0};
+        } else if (const std::optional<Rgb> named = FindNamedColor(name)) {
+            color = Rgba{*named};
         }
     }
     reader.SkipSpace();

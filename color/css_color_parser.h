@@ -4,9 +4,9 @@
 // oklab(), oklch() and color() in its predefined spaces. Case-insensitive, with white
 // space and comments around, and an optional trailing ";".
 //
-// Out-of-range values are clamped where CSS clamps them; alpha is read and dropped, as
-// Huemint shows opaque colours; a colour outside sRGB is brought into it by CSS Color 4's
-// gamut mapping; each component rounds to the nearest whole 0..255, ties up.
+// Out-of-range values are clamped where CSS clamps them; a colour outside sRGB is brought
+// into it by CSS Color 4's gamut mapping; each component and alpha round to the nearest
+// whole 0..255, ties up. Where a colour is shown, Huemint shows it opaque (its .rgb).
 
 #include "color/hex_color.h"
 
@@ -18,7 +18,7 @@ namespace huemint::color {
 
 // Nothing when the text is not one colour: currentcolor, system colours, color-mix(),
 // relative colours, calc() and anything else a style sheet would reject.
-std::optional<Rgb> ReadCssColor(std::u16string_view text);
+std::optional<Rgba> ReadCssColor(std::u16string_view text);
 
 inline constexpr std::string_view PasteColorTitle = "Paste Color";
 

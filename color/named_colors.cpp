@@ -175,4 +175,10 @@ std::optional<Rgb> FindNamedColor(std::string_view lowerCaseName) {
     return found->rgb;
 }
 
+std::string_view NameOfColor(Rgb rgb) {
+    const auto* found = std::find_if(std::begin(kNamedColors), std::end(kNamedColors),
+                                     [rgb](const NamedColor& color) { return color.rgb == rgb; });
+    return found == std::end(kNamedColors) ? std::string_view() : found->name;
+}
+
 }  // namespace huemint::color

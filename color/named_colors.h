@@ -10,4 +10,8 @@ namespace huemint::color {
 
 std::optional<Rgb> FindNamedColor(std::string_view lowerCaseName);
 
+// The name of exactly this colour, the first in alphabetical order where two name it
+// (aqua, not cyan; darkgray, not darkgrey); empty where none does.
+std::string_view NameOfColor(Rgb rgb);
+
 }  // namespace huemint::color

@@ -1,9 +1,10 @@
 // ParseHexColor: which entries it accepts, which rejection the others get, and that an
 // accepted colour formats back to the entry's digits; then the Copy As texts of that
-// colour: the same digits in lower case, the components in rgb(), and hsl() and oklch()
-// within their ranges, a grey with hue 0.
+// colour: the same digits in lower case, the components in rgb(), and every text read
+// back by Paste Color's reader as the same colour.
 
-#include "color/css_color.h"
+#include "color/color_forms.h"
+#include "color/css_color_parser.h"
 #include "color/hex_color.h"
 #include "fuzz/fuzz_input.h"
 
@@ -36,19 +37,10 @@ void CheckCopyAsTexts(Rgb rgb, const std::string& upperHex, std::u16string_view 
     const std::string components = std::to_string(rgb.red) + " " + std::to_string(rgb.green) + " " +
                                    std::to_string(rgb.blue);
     Require(texts[2] == "rgb(" + components + ")", "rgb() lists the components with blanks", entry);
-    const bool grey = rgb.red == rgb.green && rgb.green == rgb.blue;
-    const RoundedHsl hsl = ToRoundedHsl(rgb);
-    Require(hsl.hue >= 0 && hsl.hue < 360 && hsl.saturation >= 0 && hsl.saturation <= 100 && hsl.lightness >= 0 &&
-                hsl.lightness <= 100,
-            "hsl() is within 0..359 degrees and 0..100 percent", entry);
-    Require(hsl.saturation != 0 || hsl.hue == 0, "hsl() without saturation has hue 0", entry);
-    Require(!grey || hsl.saturation == 0, "a grey has no saturation", entry);
-    const RoundedOklch lch = ToRoundedOklch(rgb);
-    Require(lch.lightness >= 0 && lch.lightness <= 10000 && lch.chroma >= 0 && lch.chroma <= 400 && lch.hue >= 0 &&
-                lch.hue < 3600,
-            "oklch() is within 0..100%, chroma 0..0.4 and 0..359.9 degrees", entry);
-    Require(lch.chroma != 0 || lch.hue == 0, "oklch() without chroma has hue 0", entry);
-    Require(!grey || lch.chroma == 0, "a grey has no chroma", entry);
+    for (const std::string& text : texts) {
+        const std::u16string pasted(text.begin(), text.end());
+        Require(ReadCssColor(pasted) == Rgba{rgb}, "every Copy As text reads back as its colour", entry);
+    }
 }
 
 bool IsRejection(const std::variant<Rgb, HexRejection>& parsed, HexRejection rejection) {

@@ -1,6 +1,6 @@
 // ReadCssColor: any text, read or not, without a crash or a sanitizer report; the same
 // colour, or none, with blanks around it and with its letters in upper case; a colour
-// read comes back from its own #RRGGBB; and a text not read makes a message that shows
+// read comes back from its own #RRGGBBAA; and a text not read makes a message that shows
 // no more than its first 40 characters.
 
 #include "color/css_color_parser.h"
@@ -15,7 +15,7 @@ using huemint::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = huemint::fuzz::UnitsFromBytes(data, size);
-    const std::optional<Rgb> read = ReadCssColor(text);
+    const std::optional<Rgba> read = ReadCssColor(text);
 
     Require(ReadCssColor(u" \t" + text + u"\n") == read, "blanks around a text change nothing", text);
     std::u16string upper = text;
@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ReadCssColor(upper) == read, "letters read the same in either case", text);
 
     if (read) {
-        const std::string hex = FormatHexColor(read->red, read->green, read->blue);
-        Require(ReadCssColor(huemint::fuzz::Widen(hex)) == read, "a colour read comes back from its #RRGGBB", text);
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        const std::string hex = FormatHexColor(read->rgb.red, read->rgb.green, read->rgb.blue) +
+                                kDigits[read->alpha >> 4] + kDigits[read->alpha & 15];
+        Require(ReadCssColor(huemint::fuzz::Widen(hex)) == read, "a colour read comes back from its #RRGGBBAA", text);
     } else {
         // At most a one-character text's message with 39 more characters of two units
         // each, and "...".

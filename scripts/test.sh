@@ -37,6 +37,10 @@ qt_build=$!
 set +m
 trap 'kill -- "-$qt_build" 2>/dev/null || true' EXIT
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINE_PACKAGES[@]}"
+# culori at the version its lockfile pins, for making the colour reference again; the
+# tests read the table it made, never culori itself.
+[ -d "$HUEMINT_ROOT/tests/color/reference/node_modules/culori" ] ||
+    npm ci --prefix "$HUEMINT_ROOT/tests/color/reference" --no-audit --no-fund
 step "documents' links"
 python3 "$HUEMINT_ROOT/tests/scripts/doc_links.py" "$HUEMINT_ROOT"
 

@@ -11,9 +11,14 @@ color::Rgb ToRgb(const QColor& color) {
 
 QColor ToQColor(color::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 
+std::optional<color::Rgb> ReadOpaqueColor(const QString& text) {
+    const std::optional<color::Rgba> rgba = color::ReadCssColor(ToU16(text));
+    return rgba ? std::optional<color::Rgb>(rgba->rgb) : std::nullopt;
+}
+
 std::optional<color::Rgb> ReadColorOrSay(const QString& text, color::ColorSource source,
                                          platform::MessageBoxes& messageBoxes, const QString& title) {
-    const std::optional<color::Rgb> rgb = color::ReadCssColor(ToU16(text));
+    const std::optional<color::Rgb> rgb = ReadOpaqueColor(text);
     if (!rgb) {
         messageBoxes.Show(QString::fromStdU16String(color::NotAColorMessage(ToU16(text), source)), title);
     }

@@ -19,7 +19,11 @@ namespace huemint::ui {
 color::Rgb ToRgb(const QColor& color);
 QColor ToQColor(color::Rgb rgb);
 
-// `text` read as one CSS colour; nothing, after the reader's message under `title`
+// `text` read as one CSS colour, opaque as the windows show colours; nothing when it is
+// not one.
+std::optional<color::Rgb> ReadOpaqueColor(const QString& text);
+
+// The same; nothing, after the reader's message under `title`
 // that says why, when it is not one.
 std::optional<color::Rgb> ReadColorOrSay(const QString& text, color::ColorSource source,
                                          platform::MessageBoxes& messageBoxes, const QString& title);

@@ -3,10 +3,11 @@
 // the submenu shown, through a click on Copy As; between opens it waits until the server
 // has hidden both menus, so that each open maps them again. Runs on any platform;
 // bench/run.sh runs it on its Xvfb (QT_QPA_PLATFORM=xcb), where each menu is a real X
-// window. Fails when the submenu does not list the swatch's colour.
+// window. Fails when the submenu does not list the swatch's colour in every Copy As form.
 
 #include "app/app_info.h"
 #include "bench/support/main_window.h"
+#include "color/color_forms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ bool Shown(const QMenu* menu) {
 }
 
 // One open: the time in milliseconds, or a negative number when it went wrong.
-double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QString& expectedFirst) {
+double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QStringList& expected) {
     QCoreApplication::processEvents();
     const auto start = std::chrono::steady_clock::now();
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, swatch->mapTo(window, swatch->rect().center()));
@@ -68,7 +69,11 @@ double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QString& expectedFi
     }
     QCoreApplication::processEvents();  // its first paint
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const bool listed = submenu->actions().size() == 6 && submenu->actions().first()->text() == expectedFirst;
+    QStringList texts;
+    for (const QAction* item : submenu->actions()) {
+        texts << item->text();
+    }
+    const bool listed = texts == expected;
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
@@ -102,11 +107,16 @@ int main(int argc, char* argv[]) {
     }
     ui::frmConvert& window = mainWindow.Window();
     auto* const swatch = window.findChild<QLineEdit*>(QStringLiteral("txtColor"));
-    const QString expectedFirst = swatch->palette().color(swatch->backgroundRole()).name().toUpper();
+    const QColor shown = swatch->palette().color(swatch->backgroundRole());
+    QStringList expected;
+    for (const std::string& text : color::CopyAsTexts({std::uint8_t(shown.red()), std::uint8_t(shown.green()),
+                                                       std::uint8_t(shown.blue())})) {
+        expected << QString::fromStdString(text);
+    }
 
     std::vector<double> times;
     for (int i = 0; i < opens; ++i) {
-        const double ms = TimedOpenMs(&window, swatch, expectedFirst);
+        const double ms = TimedOpenMs(&window, swatch, expected);
         if (ms < 0) {
             std::fprintf(stderr, "huemint-bench-menu: open %d did not show Copy As with the swatch's colour\n", i + 1);
             return 1;

@@ -46,17 +46,17 @@ int main(int argc, char* argv[]) {
         for (int run = 0; run < runs; ++run) {
             const std::clock_t start = std::clock();
             for (int i = 0; i < kReadsPerRun; ++i) {
-                const std::optional<Rgb> rgb = ReadCssColor(text);
+                const std::optional<Rgba> rgb = ReadCssColor(text);
                 if (!rgb) {
                     std::fprintf(stderr, "not read as a colour\n");
                     return 1;
                 }
-                checksum += static_cast<unsigned>(rgb->red + rgb->green + rgb->blue);
+                checksum += static_cast<unsigned>(rgb->rgb.red + rgb->rgb.green + rgb->rgb.blue + rgb->alpha);
             }
             microseconds.push_back(1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kReadsPerRun);
         }
         std::nth_element(microseconds.begin(), microseconds.begin() + runs / 2, microseconds.end());
-        const std::optional<Rgb> rgb = ReadCssColor(text);
+        const std::optional<Rgb> rgb = ReadCssColor(text)->rgb;
         std::string shown(text, text + std::char_traits<char16_t>::length(text));
         std::printf("%-30s -> #%02X%02X%02X  %.2f us per read (median of %d runs of %d; %u)\n", shown.c_str(),
                     rgb->red, rgb->green, rgb->blue, microseconds[static_cast<std::size_t>(runs / 2)], runs,

@@ -24,7 +24,8 @@ ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}
     return huemint::test::Finish(huemint, std::chrono::seconds(20));
 }
 
-const QByteArray kForms = "hex, rgb, css-hex, css-rgb, css-rgb-legacy, hsl, oklch";
+const QByteArray kForms = "hex, rgb, css-hex, css-rgb, css-rgb-legacy, hsl, oklch, hwb, lab, lch, oklab, "
+                          "display-p3, srgb, srgb-linear, xyz, hsv, cmyk, name";
 const QByteArray kReadable =
     "Huemint reads one CSS color: #rgb or #rrggbb, a name such as hotpink,\n"
     "or rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or color().\n";
@@ -43,13 +44,13 @@ private slots:
             QTest::newRow(text) << QString::fromUtf8(text) << QByteArray(hex);
         };
         row("#f3a", "#FF33AA");
-        row("#FF33AB80", "#FF33AB");
+        row("#FF33AB80", "#FF33AB80");
         row("HotPink;", "#FF69B4");
-        row("transparent", "#000000");
-        row("rgb(255 51 171 / 40%)", "#FF33AB");
-        row("rgba(255,51,171,0.4)", "#FF33AB");
+        row("transparent", "#00000000");
+        row("rgb(255 51 171 / 40%)", "#FF33AB66");
+        row("rgba(255,51,171,0.4)", "#FF33AB66");
         row("hsl(120deg 100% 50%)", "#00FF00");
-        row("hsla(240, 100%, 50%, 0.5)", "#0000FF");
+        row("hsla(240, 100%, 50%, 0.5)", "#0000FF80");
         row("hwb(120 20% 20%)", "#33CC33");
         row("lab(51.2345% -13.6271 16.2401)", "#6A805D");
         row("lch(54% 35 118)", "#728949");
@@ -73,21 +74,42 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QByteArray>("out");
-        const auto rows = [](const char* text, std::initializer_list<const char*> texts) {
-            const char* forms[] = {"hex", "rgb", "css-hex", "css-rgb", "css-rgb-legacy", "hsl", "oklch"};
-            int i = 0;
-            for (const char* written : texts) {
-                QTest::addRow("%s %s", text, forms[i])
-                    << QString::fromUtf8(text) << QString::fromLatin1(forms[i]) << QByteArray(written);
-                ++i;
-            }
+        const auto row = [](const char* text, const char* form, const char* written) {
+            QTest::addRow("%s %s", text, form) << QString::fromUtf8(text) << QString::fromLatin1(form)
+                                               << QByteArray(written);
         };
-        rows("#ff33ab", {"#FF33AB", "RGB(255,51,171)", "#ff33ab", "rgb(255 51 171)", "rgb(255, 51, 171)",
-                         "hsl(325 100% 60%)", "oklch(67.66% 0.254 350.6)"});
-        rows("rgb(0 78 253)", {"#004EFD", "RGB(0,78,253)", "#004efd", "rgb(0 78 253)", "rgb(0, 78, 253)",
-                               "hsl(222 100% 50%)", "oklch(51.97% 0.265 263.1)"});
-        rows("black", {"#000000", "RGB(0,0,0)", "#000000", "rgb(0 0 0)", "rgb(0, 0, 0)", "hsl(0 0% 0%)",
-                       "oklch(0.00% 0.000 0.0)"});
+        row("#ff33ab", "hex", "#FF33AB");
+        row("#ff33ab", "rgb", "RGB(255,51,171)");
+        row("#ff33ab", "css-hex", "#ff33ab");
+        row("#ff33ab", "css-rgb", "rgb(255 51 171)");
+        row("#ff33ab", "css-rgb-legacy", "rgb(255, 51, 171)");
+        row("#ff33ab", "hsl", "hsl(324.7 100% 60%)");
+        row("#ff33ab", "oklch", "oklch(67.66% 0.25364 350.63)");
+        row("#ff33ab", "hwb", "hwb(324.7 20% 0%)");
+        row("#ff33ab", "lab", "lab(59.06% 80.05 -14.59)");
+        row("#ff33ab", "lch", "lch(59.06% 81.37 349.67)");
+        row("#ff33ab", "oklab", "oklab(67.66% 0.25025 -0.04131)");
+        row("#ff33ab", "display-p3", "color(display-p3 0.9204 0.2832 0.6578)");
+        row("#ff33ab", "srgb", "color(srgb 1 0.2 0.67)");
+        row("#ff33ab", "srgb-linear", "color(srgb-linear 1 0.0331 0.4072)");
+        row("#ff33ab", "xyz", "color(xyz-d65 0.49773 0.26571 0.41037)");
+        row("#ff33ab", "hsv", "hsv(324.7 80% 100%)");
+        row("#ff33ab", "cmyk", "cmyk(0% 80% 32.9% 0%)");
+        row("#ff69b4", "name", "hotpink");
+        row("rgb(0 78 253)", "hsl", "hsl(221.5 100% 49.6%)");
+        row("black", "oklch", "oklch(0% 0 0)");
+        row("black", "lch", "lch(0% 0 0)");
+        // Alpha read is written in every form that carries it, in its fewest digits; an
+        // opaque colour as before.
+        row("rgb(255 51 171 / 50%)", "css-hex", "#ff33ab80");
+        row("rgb(255 51 171 / 50%)", "hex", "#FF33AB80");
+        row("#ff33ab80", "css-rgb", "rgb(255 51 171 / 0.5)");
+        row("#ff33ab80", "css-rgb-legacy", "rgba(255, 51, 171, 0.5)");
+        row("hsla(0, 100%, 50%, 0.3)", "hsl", "hsl(0 100% 50% / 0.3)");
+        row("#ff33ab4d", "oklch", "oklch(67.66% 0.25364 350.63 / 0.3)");
+        row("rgb(0 0 255 / 0.002)", "srgb", "color(srgb 0 0 1 / 0.004)");
+        row("transparent", "css-rgb-legacy", "rgba(0, 0, 0, 0)");
+        row("rgb(255 51 171 / 100%)", "css-rgb", "rgb(255 51 171)");
     }
     void writesEveryForm() {
         QFETCH(QString, text);
@@ -171,6 +193,27 @@ private slots:
         QVERIFY(run.err.endsWith("huemint: line 20000: \"nope\" is not a color Huemint can read\n"));
     }
 
+    // A colour without a name gives a line's error, as a text that is no colour does.
+    void aNameOrALinesError() {
+        const ProgramRun run = RunHuemint({"--convert", "-", "--format", "name"}, "#ff69b4\n#ff33ac\ncyan\n");
+        QCOMPARE(run.out, QByteArray("hotpink\n\naqua\n"));
+        QCOMPARE(run.err, QByteArray("huemint: line 2: #ff33ac has no name in CSS\n"));
+        QCOMPARE(run.exitCode, 1);
+    }
+
+    // A form without alpha writes the opaque colour and says so once, with status 0.
+    void dropsAlphaOnceWithAWord() {
+        const ProgramRun one = RunHuemint({"--convert", "#ff33ab80", "--format", "hsv"});
+        QCOMPARE(one.out, QByteArray("hsv(324.7 80% 100%)\n"));
+        QCOMPARE(one.err, QByteArray("huemint: the form hsv carries no alpha: translucent colors are written opaque\n"));
+        QCOMPARE(one.exitCode, 0);
+        const ProgramRun lines = RunHuemint({"--convert", "-", "--format", "rgb"}, "red\n#ff33ab80\n#0000ff40\n");
+        QCOMPARE(lines.out, QByteArray("RGB(255,0,0)\nRGB(255,51,171)\nRGB(0,0,255)\n"));
+        QCOMPARE(lines.err,
+                 QByteArray("huemint: line 2: the form rgb carries no alpha: translucent colors are written opaque\n"));
+        QCOMPARE(lines.exitCode, 0);
+    }
+
     // Usage errors and a text that is no colour: a message, status 2, nothing converted.
     void refusesWhatItCannotDo_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -180,13 +223,18 @@ private slots:
                                                     kReadable);
         QTest::newRow("empty text") << QStringList{"--convert", ""}
                                     << QByteArray("huemint: \"\" is not a color Huemint can read\n" + kReadable);
-        QTest::newRow("unknown form") << QStringList{"--convert", "red", "--format", "lab"}
-                                      << QByteArray("huemint: unknown form 'lab'; the forms are " + kForms + "\n");
+        QTest::newRow("unknown form") << QStringList{"--convert", "red", "--format", "ycc"}
+                                      << QByteArray("huemint: unknown form 'ycc'; the forms are " + kForms + "\n");
         QTest::newRow("form in capitals") << QStringList{"--format", "HEX", "--convert", "red"}
                                           << QByteArray("huemint: unknown form 'HEX'; the forms are " + kForms + "\n");
         QTest::newRow("unknown form with --pick")
-            << QStringList{"--pick", "--format", "cmyk"}
-            << QByteArray("huemint: unknown form 'cmyk'; the forms are " + kForms + "\n");
+            << QStringList{"--pick", "--format", "cymk"}
+            << QByteArray("huemint: unknown form 'cymk'; the forms are " + kForms + "\n");
+        QTest::newRow("a name with --pick") << QStringList{"--pick", "--format", "name"}
+                                            << QByteArray("huemint: --pick cannot write the form name: most colors "
+                                                          "have none\n");
+        QTest::newRow("a colour without a name")
+            << QStringList{"--convert", "#ff33ac", "--format", "name"} << QByteArray("huemint: #ff33ac has no name in CSS\n");
         QTest::newRow("--format alone") << QStringList{"--format", "hsl"}
                                         << QByteArray("huemint: --format goes with --pick or --convert\n\nUsage: ");
         QTest::newRow("--convert without text")

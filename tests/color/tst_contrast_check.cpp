@@ -160,11 +160,11 @@ private slots:
         const Rgb blue = FromHex("#4A90E2");
         const std::optional<Suggestion> aa = NearestPassingText(blue, FromHex("#FFFFFF"), 4.5);
         QVERIFY(aa);
-        const RoundedOklch before = ToRoundedOklch(blue);
-        const RoundedOklch after = ToRoundedOklch(aa->color);
-        QVERIFY2(std::abs(after.hue - before.hue) <= 10 && std::abs(after.chroma - before.chroma) <= 3,
+        const Vector before = ToOklch(blue);  // percent, chroma, degrees
+        const Vector after = ToOklch(aa->color);
+        QVERIFY2(std::abs(after[2] - before[2]) <= 1 && std::abs(after[1] - before[1]) <= 0.003,
                  qPrintable(ToHex(aa->color)));
-        QVERIFY(after.lightness < before.lightness);
+        QVERIFY(after[0] < before[0]);
     }
 
     // Random pairs with a fixed seed, both levels, against every lightness step of 0.001.

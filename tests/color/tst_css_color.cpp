@@ -1,7 +1,10 @@
-// The colour texts of the swatch's Copy As menu: each form over a table of colours,
-// OKLab against published reference values, and all 16,777,216 colours against a second
-// computation written another way.
+// The colour texts of Copy As and --convert: each form over a table of colours, with and
+// without alpha, the numbers' shortest texts, OKLab against published reference values,
+// and the unrounded HSL and OKLCh of all 16,777,216 colours against a second computation
+// written another way. That every text reads back as its colour is tst_css_round_trips'.
 
+#include "color/color_forms.h"
+#include "color/component_numbers.h"
 #include "color/css_color.h"
 
 #include <QTest>
@@ -102,60 +105,6 @@ Unrounded OklchByFormula(int red, int green, int blue) {
     return {hue < 0 ? hue + 360 : hue, std::sqrt(lab[1] * lab[1] + lab[2] * lab[2]), 100 * lab[0]};
 }
 
-// To the nearest unit, ties up.
-int Round(double units) { return static_cast<int>(std::floor(units + 0.5)); }
-
-// How far a value in units lies from the nearest tie between two roundings.
-double FromTie(double units) { return std::abs(units - std::floor(units) - 0.5); }
-
-enum Field { HslHue, HslSaturation, HslLightness, OklchLightness, OklchChroma, OklchHue, kFields };
-constexpr const char* kFieldNames[kFields] = {"hsl hue",           "hsl saturation", "hsl lightness",
-                                              "oklch lightness", "oklch chroma",   "oklch hue"};
-
-// Where the two computations disagree, and the colours nearest a tie for each field.
-struct SweepReport {
-    struct Close {
-        double fromTie = 1;
-        int rgb = 0;
-        double units = 0;
-    };
-    std::array<Close, kFields> closest;
-    std::array<long, kFields> ties{};
-    long awayFromTies = 0;
-    QStringList mismatches;  // every one away from a tie, and the first few at ties
-    Close leastChroma{1, 0, 1};  // the least chroma of a colour that is no grey
-    double largestLightness = 0;  // |difference| of the unrounded OKLab values
-    double largestChroma = 0;
-    double largestHue = 0;  // degrees, where the chroma is not rounded to 0
-    long colors = 0;
-
-    // `unrounded` is the second computation's value in the text's units.
-    void Compare(int rgb, Field field, double unrounded, int expected, int got) {
-        const double fromTie = FromTie(unrounded);
-        if (fromTie > kTieBand && fromTie < closest[field].fromTie) {
-            closest[field] = {fromTie, rgb, unrounded};
-        }
-        if (expected == got) {
-            return;
-        }
-        // Doubles can land on either side of an exact tie; anywhere else is a fault.
-        const bool atTie = fromTie <= kTieBand;
-        ++(atTie ? ties[field] : awayFromTies);
-        if (!atTie || ties[field] <= 3) {
-            mismatches << QStringLiteral("%1#%2 %3: %4 against %5 (%6 units)")
-                              .arg(atTie ? QStringLiteral("at a tie, ") : QString())
-                              .arg(rgb, 6, 16, QLatin1Char('0'))
-                              .arg(QLatin1String(kFieldNames[field]))
-                              .arg(got)
-                              .arg(expected)
-                              .arg(unrounded, 0, 'g', 17);
-        }
-    }
-
-    // Far wider than the two computations' largest difference, which the test prints.
-    static constexpr double kTieBand = 1e-9;
-};
-
 }  // namespace
 
 class TestCssColor : public QObject {
@@ -163,54 +112,126 @@ class TestCssColor : public QObject {
 
 private slots:
     void forms_data() {
-        QTest::addColumn<int>("red");
-        QTest::addColumn<int>("green");
-        QTest::addColumn<int>("blue");
-        QTest::addColumn<QStringList>("texts");
-        const auto row = [](const char* name, int r, int g, int b, const char* hsl, const char* oklch) {
-            const QString hex = QStringLiteral("%1%2%3").arg(r, 2, 16, QLatin1Char('0')).arg(g, 2, 16, QLatin1Char('0')).arg(b, 2, 16, QLatin1Char('0'));
-            QTest::newRow(name) << r << g << b
-                                << QStringList{"#" + hex.toUpper(), "#" + hex,
-                                               QStringLiteral("rgb(%1 %2 %3)").arg(r).arg(g).arg(b),
-                                               QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b),
-                                               QLatin1String(hsl), QLatin1String(oklch)};
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("rgb");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* form, int rgb, int alpha, const char* text) {
+            QTest::addRow("%s of #%06x/%d", form, rgb, alpha) << QString::fromLatin1(form) << rgb << alpha
+                                                              << QString::fromLatin1(text);
         };
-        row("black", 0, 0, 0, "hsl(0 0% 0%)", "oklch(0.00% 0.000 0.0)");
-        row("white", 255, 255, 255, "hsl(0 0% 100%)", "oklch(100.00% 0.000 0.0)");
-        row("grey", 128, 128, 128, "hsl(0 0% 50%)", "oklch(59.99% 0.000 0.0)");
-        row("red", 255, 0, 0, "hsl(0 100% 50%)", "oklch(62.80% 0.258 29.2)");
-        row("green", 0, 255, 0, "hsl(120 100% 50%)", "oklch(86.64% 0.295 142.5)");
-        row("blue", 0, 0, 255, "hsl(240 100% 50%)", "oklch(45.20% 0.313 264.1)");
-        row("yellow", 255, 255, 0, "hsl(60 100% 50%)", "oklch(96.80% 0.211 109.8)");
-        row("cyan", 0, 255, 255, "hsl(180 100% 50%)", "oklch(90.54% 0.155 194.8)");
-        row("magenta", 255, 0, 255, "hsl(300 100% 50%)", "oklch(70.17% 0.322 328.4)");
-        row("the example", 255, 51, 171, "hsl(325 100% 60%)", "oklch(67.66% 0.254 350.6)");
-        // Exact ties of the hsl() rules, which round up.
-        row("saturation 2.5%", 82, 78, 78, "hsl(0 3% 31%)", "oklch(42.78% 0.005 17.4)");
-        row("hue 7.5 degrees", 108, 101, 100, "hsl(8 4% 41%)", "oklch(51.29% 0.009 27.3)");
-        // A near grey: saturation 0.4% rounds to 0, so the hue is 0 too. In oklch() no
-        // colour but a grey rounds its chroma to 0.000: the least, #FEFFFF's, is 0.00106.
-        row("near grey", 128, 128, 129, "hsl(0 0% 50%)", "oklch(60.02% 0.001 286.4)");
-        row("least chroma", 254, 255, 255, "hsl(180 100% 100%)", "oklch(99.92% 0.001 197.1)");
-        // The colours nearest a tie in each oklch() field and in hsl() apart from exact
-        // ties, from the sweep below; their texts were checked in 50-digit arithmetic.
-        row("oklch lightness 76.535000000004%", 80, 211, 57, "hsl(111 64% 53%)", "oklch(76.54% 0.222 141.0)");
-        row("oklch chroma 0.20550000006", 130, 73, 214, "hsl(264 63% 56%)", "oklch(54.68% 0.206 297.8)");
-        row("oklch hue 322.24999999995", 218, 118, 233, "hsl(292 72% 69%)", "oklch(71.94% 0.189 322.2)");
-        row("hsl hue 221.502", 0, 78, 253, "hsl(222 100% 50%)", "oklch(51.97% 0.265 263.1)");
-        row("hsl saturation 41.502%", 74, 74, 179, "hsl(240 42% 50%)", "oklch(47.06% 0.162 278.1)");
-        row("hsl lightness 64.51%", 78, 78, 251, "hsl(240 96% 65%)", "oklch(54.19% 0.248 274.3)");
+        // To HEX's and To RGB's texts stay as they were; alpha only where it is not opaque.
+        row("hex", 0xff33ab, 255, "#FF33AB");
+        row("hex", 0xff33ab, 128, "#FF33AB80");
+        row("rgb", 0xff33ab, 128, "RGB(255,51,171)");
+        row("css-hex", 0xff33ab, 128, "#ff33ab80");
+        row("css-hex", 0xff33ab, 0, "#ff33ab00");
+        row("css-rgb", 0xff33ab, 255, "rgb(255 51 171)");
+        row("css-rgb", 0xff33ab, 128, "rgb(255 51 171 / 0.5)");
+        row("css-rgb-legacy", 0xff33ab, 255, "rgb(255, 51, 171)");
+        row("css-rgb-legacy", 0xff33ab, 128, "rgba(255, 51, 171, 0.5)");
+        row("css-rgb-legacy", 0xff33ab, 0, "rgba(255, 51, 171, 0)");
+        // hsl() and hwb() to a tenth: the whole percents of #FF33AB read back as #FF33AA.
+        row("hsl", 0xff33ab, 255, "hsl(324.7 100% 60%)");
+        row("hsl", 0xff33ab, 77, "hsl(324.7 100% 60% / 0.3)");
+        row("hwb", 0xff33ab, 255, "hwb(324.7 20% 0%)");
+        row("hsl", 0x808080, 255, "hsl(0 0% 50.2%)");
+        row("hwb", 0x000000, 255, "hwb(0 0% 100%)");
+        // A hue that would round to 360 is 0: #300115 is at 359.9992 degrees in OKLCh.
+        row("hsl", 0xff0001, 255, "hsl(359.8 100% 50%)");
+        row("oklch", 0x300115, 255, "oklch(20.21% 0.07918 0)");
+        // Pure blue with three decimals of chroma read back as #0100FF.
+        row("oklch", 0x0000ff, 255, "oklch(45.2% 0.31321 264.05)");
+        row("oklch", 0xff33ab, 128, "oklch(67.66% 0.25364 350.63 / 0.5)");
+        row("oklch", 0xffffff, 255, "oklch(100% 0 0)");
+        row("oklch", 0x000000, 255, "oklch(0% 0 0)");
+        row("oklch", 0x808080, 255, "oklch(59.99% 0 0)");
+        row("oklab", 0x0000ff, 255, "oklab(45.2% -0.03246 -0.31153)");
+        row("oklab", 0x808080, 255, "oklab(59.99% 0 0)");
+        // CIE Lab (D50) of sRGB's primaries as CSS Color 4 converts them.
+        row("lab", 0xff0000, 255, "lab(54.29% 80.8 69.89)");
+        row("lab", 0x0000ff, 255, "lab(29.57% 68.29 -112.03)");
+        row("lab", 0xffffff, 255, "lab(100% 0 0)");
+        row("lch", 0x0000ff, 255, "lch(29.57% 131.2 301.36)");
+        row("lch", 0x808080, 204, "lch(53.59% 0 0 / 0.8)");
+        row("display-p3", 0xff0000, 255, "color(display-p3 0.9175 0.2003 0.1386)");
+        row("display-p3", 0xffffff, 255, "color(display-p3 1 1 1)");
+        row("srgb", 0xff69b4, 255, "color(srgb 1 0.41 0.706)");
+        row("srgb", 0x808080, 128, "color(srgb 0.5 0.5 0.5 / 0.5)");
+        row("srgb-linear", 0xff33ab, 255, "color(srgb-linear 1 0.0331 0.4072)");
+        row("srgb-linear", 0x010101, 255, "color(srgb-linear 0.0003 0.0003 0.0003)");
+        row("xyz", 0xffffff, 255, "color(xyz-d65 0.95046 1 1.08906)");
+        row("xyz", 0x000001, 255, "color(xyz-d65 0.00005 0.00002 0.00029)");
+        // Not CSS: they write the opaque colour.
+        row("hsv", 0xff33ab, 128, "hsv(324.7 80% 100%)");
+        row("hsv", 0x000000, 255, "hsv(0 0% 0%)");
+        row("cmyk", 0xff33ab, 255, "cmyk(0% 80% 32.9% 0%)");
+        row("cmyk", 0x000000, 255, "cmyk(0% 0% 0% 100%)");
+        row("name", 0xff69b4, 255, "hotpink");
+        row("name", 0x00ffff, 255, "aqua");
+        row("name", 0x808080, 255, "gray");
+        row("name", 0xff33ab, 255, "");
     }
     void forms() {
-        QFETCH(int, red);
-        QFETCH(int, green);
-        QFETCH(int, blue);
-        QFETCH(QStringList, texts);
-        const auto got = CopyAsTexts(MakeRgb(red, green, blue));
-        QCOMPARE(int(got.size()), int(texts.size()));
-        for (std::size_t i = 0; i < got.size(); ++i) {
-            QCOMPARE(QString::fromStdString(got[i]), texts[int(i)]);
+        QFETCH(QString, form);
+        QFETCH(int, rgb);
+        QFETCH(int, alpha);
+        QFETCH(QString, text);
+        const ColorForm* written = FindColorForm(form.toStdString());
+        QVERIFY(written != nullptr);
+        const Rgba color{MakeRgb(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF), static_cast<std::uint8_t>(alpha)};
+        QCOMPARE(QString::fromStdString(written->format(color)), text);
+    }
+
+    // The swatch lists To HEX's text and the CSS forms; the History every form with a text.
+    void copyAsLists() {
+        const std::vector<std::string> swatch = CopyAsTexts(MakeRgb(255, 105, 180));
+        QCOMPARE(swatch.size(), std::size_t{14});
+        QCOMPARE(QString::fromStdString(swatch.front()), QStringLiteral("#FF69B4"));
+        QCOMPARE(QString::fromStdString(swatch.back()), QStringLiteral("color(xyz-d65 0.54528 0.34662 0.47)"));
+        QCOMPARE(EveryFormText(MakeRgb(255, 105, 180)).size(), std::size_t{18});
+        QCOMPARE(EveryFormText(MakeRgb(255, 51, 171)).size(), std::size_t{17});  // no name
+    }
+
+    // Each of the 256 steps of alpha in the fewest decimals a reader rounding step * 255,
+    // ties up, gets back; read here by the standard library, not Huemint's reader.
+    void alphaInFewestDigits() {
+        for (int step = 0; step < 256; ++step) {
+            const std::string text(AlphaText(static_cast<std::uint8_t>(step)));
+            const double read = std::stod(text);
+            QCOMPARE(int(std::floor(read * 255 + 0.5)), step);
+            const std::size_t point = text.find('.');
+            const int decimals = point == std::string::npos ? 0 : int(text.size() - point - 1);
+            for (int fewer = 0; fewer < decimals; ++fewer) {
+                const double scale = std::pow(10.0, fewer);
+                QVERIFY2(int(std::floor(std::round(step / 255.0 * scale) / scale * 255 + 0.5)) != step,
+                         qPrintable(QString::fromStdString(text)));
+            }
         }
+        QCOMPARE(QString::fromLatin1(AlphaText(128).data()), QStringLiteral("0.5"));
+    }
+
+    void shortDecimals_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("trailing zeros") << 12.5 << 3 << "12.5";
+        QTest::newRow("whole") << 100.0 << 2 << "100";
+        QTest::newRow("leading zeros of the fraction") << -0.07031 << 4 << "-0.0703";
+        QTest::newRow("negative rounding to 0") << -0.00001 << 4 << "0";
+        QTest::newRow("noise of a grey") << 1e-16 << 5 << "0";
+        QTest::newRow("sum with noise") << 0.1 + 0.2 << 5 << "0.3";
+        QTest::newRow("tie away from zero") << -0.25 << 1 << "-0.3";
+        QTest::newRow("not a number") << std::nan("") << 2 << "0";
+        QTest::newRow("infinity") << HUGE_VAL << 2 << "0";
+    }
+    void shortDecimals() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        std::string out;
+        AppendShortDecimal(out, value, decimals);
+        QCOMPARE(QString::fromStdString(out), text);
     }
 
     // OKLab of the sRGB primaries as published with the colour space by Björn Ottosson
@@ -243,62 +264,45 @@ private slots:
         QVERIFY2(std::abs(lab.b - b) < 1e-6, qPrintable(QString::number(lab.b, 'g', 17)));
     }
 
-    // Every colour, rounded by the rules and by the second computation, must read the
-    // same but at exact ties. Prints the largest differences and the colours nearest a
-    // tie, which the table above carries.
+    // Every colour's unrounded HSL and OKLCh, by the rules and by the second computation:
+    // far closer than the texts' last decimals, and a grey has hue 0 and no saturation.
     void everyColorAgreesWithSecondComputation() {
         const auto start = std::chrono::steady_clock::now();
-        SweepReport report;
+        double largestHsl = 0;         // percent or degrees
+        double largestLightness = 0;   // percent
+        double largestChroma = 0;
+        double largestHue = 0;  // degrees, where the chroma is above 0.0001
+        long colors = 0;
         for (int rgb = 0; rgb < 1 << 24; rgb += kSweepStep) {
             const int r = rgb >> 16;
             const int g = (rgb >> 8) & 0xFF;
             const int b = rgb & 0xFF;
             const Rgb color = MakeRgb(r, g, b);
             const Unrounded hsl = HslByFormula(r, g, b);
-            const RoundedHsl gotHsl = ToRoundedHsl(color);
-            const int saturation = Round(hsl.saturation);
-            report.Compare(rgb, HslSaturation, hsl.saturation, saturation, gotHsl.saturation);
-            report.Compare(rgb, HslLightness, hsl.lightness, Round(hsl.lightness), gotHsl.lightness);
-            report.Compare(rgb, HslHue, hsl.hue, saturation == 0 ? 0 : Round(hsl.hue) % 360, gotHsl.hue);
-
+            const Vector gotHsl = ToHsl(color);
+            largestHsl = std::max({largestHsl, std::abs(gotHsl[0] - hsl.hue), std::abs(gotHsl[1] - hsl.saturation),
+                                   std::abs(gotHsl[2] - hsl.lightness)});
             const Unrounded lch = OklchByFormula(r, g, b);
-            const RoundedOklch gotLch = ToRoundedOklch(color);
-            const int chroma = Round(lch.saturation * 1000);
-            report.Compare(rgb, OklchLightness, lch.lightness * 100, Round(lch.lightness * 100), gotLch.lightness);
-            report.Compare(rgb, OklchChroma, lch.saturation * 1000, chroma, gotLch.chroma);
-            report.Compare(rgb, OklchHue, lch.hue * 10, chroma == 0 ? 0 : Round(lch.hue * 10) % 3600, gotLch.hue);
-            const bool grey = r == g && g == b;
-            if (grey) {
-                QVERIFY2(gotHsl.hue == 0 && gotHsl.saturation == 0 && gotLch.chroma == 0 && gotLch.hue == 0,
-                         qPrintable(QString::number(r)));
-            } else if (lch.saturation < report.leastChroma.units) {
-                report.leastChroma = {0, rgb, lch.saturation};
+            const Vector gotLch = ToOklch(color);
+            largestLightness = std::max(largestLightness, std::abs(gotLch[0] - lch.lightness));
+            largestChroma = std::max(largestChroma, std::abs(gotLch[1] - lch.saturation));
+            if (lch.saturation > 1e-4) {
+                const double apart = std::abs(gotLch[2] - lch.hue);
+                largestHue = std::max(largestHue, std::min(apart, 360 - apart));
             }
-
-            const Oklab lab = ToOklab(color);
-            report.largestLightness = std::max(report.largestLightness, std::abs(100 * lab.lightness - lch.lightness));
-            report.largestChroma = std::max(report.largestChroma, std::abs(std::hypot(lab.a, lab.b) - lch.saturation));
-            if (chroma != 0) {
-                double hue = std::atan2(lab.b, lab.a) / std::numbers::pi * 180;
-                hue += hue < 0 ? 360 : 0;
-                const double apart = std::abs(hue - lch.hue);
-                report.largestHue = std::max(report.largestHue, std::min(apart, 360 - apart));
+            if (r == g && g == b) {
+                QVERIFY2(gotHsl[0] == 0 && gotHsl[1] == 0 && gotLch[1] < 1e-6, qPrintable(QString::number(r)));
             }
-            ++report.colors;
+            ++colors;
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        qInfo("%ld colours in %.1f s; largest differences: OKLab lightness %.3g%%, chroma %.3g, hue %.3g degrees",
-              report.colors, seconds, report.largestLightness, report.largestChroma, report.largestHue);
-        for (int field = 0; field < kFields; ++field) {
-            const SweepReport::Close& close = report.closest[std::size_t(field)];
-            qInfo("%s: %ld exact ties read apart; nearest a tie otherwise #%06x, at %.12f units", kFieldNames[field],
-                  report.ties[std::size_t(field)], close.rgb, close.units);
-        }
-        qInfo("least chroma but in greys: #%06x, %.6f", report.leastChroma.rgb, report.leastChroma.units);
-        for (const QString& mismatch : report.mismatches) {
-            qInfo("%s", qPrintable(mismatch));
-        }
-        QCOMPARE(report.awayFromTies, 0L);
+        qInfo("%ld colours in %.1f s; largest differences: HSL %.3g, OKLab lightness %.3g%%, chroma %.3g, hue %.3g "
+              "degrees",
+              colors, seconds, largestHsl, largestLightness, largestChroma, largestHue);
+        QVERIFY(largestHsl < 1e-9);
+        QVERIFY(largestLightness < 1e-9);
+        QVERIFY(largestChroma < 1e-9);
+        QVERIFY(largestHue < 1e-6);
     }
 
 private:

@@ -172,14 +172,22 @@ const NamedRow kNames[] = {
     {"yellowgreen", 0x9acd32},
 };
 
-Rgb Hex(int rgb) {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+// 0xRRGGBB, or 0xRRGGBBAA where `withAlpha`.
+Rgba Hex(long long value, bool withAlpha = false) {
+    const long long rgb = withAlpha ? value >> 8 : value;
+    return {{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)},
+            static_cast<std::uint8_t>(withAlpha ? value & 0xff : 255)};
 }
 
 std::u16string U16(const QString& text) { return text.toStdU16String(); }
 
-QString Show(std::optional<Rgb> rgb) {
-    return rgb ? QString::asprintf("(%d, %d, %d)", rgb->red, rgb->green, rgb->blue) : QStringLiteral("no colour");
+QString Show(std::optional<Rgba> rgba) {
+    if (!rgba) {
+        return QStringLiteral("no colour");
+    }
+    const Rgb& rgb = rgba->rgb;
+    return rgba->Opaque() ? QString::asprintf("(%d, %d, %d)", rgb.red, rgb.green, rgb.blue)
+                          : QString::asprintf("(%d, %d, %d, alpha %d)", rgb.red, rgb.green, rgb.blue, rgba->alpha);
 }
 
 }  // namespace
@@ -190,29 +198,39 @@ class TestCssColorParser : public QObject {
 private slots:
     void colors_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("rgb");
-        const auto row = [](const char* text, int rgb) { QTest::newRow(text) << QString::fromUtf8(text) << rgb; };
-        // Hex, with alpha digits dropped; white space, comments and one ";" around.
+        QTest::addColumn<qlonglong>("color");
+        QTest::addColumn<bool>("withAlpha");
+        const auto row = [](const char* text, qlonglong rgb) {
+            QTest::newRow(text) << QString::fromUtf8(text) << rgb << false;
+        };
+        // Alpha as 0xRRGGBBAA, rounded as the components are: 0.5 is 127.5, so 128.
+        const auto translucent = [](const char* text, qlonglong rgba) {
+            QTest::newRow(text) << QString::fromUtf8(text) << rgba << true;
+        };
+        // Hex; white space, comments and one ";" around.
         row("#f3a", 0xff33aa);
-        row("#F3A8", 0xff33aa);
+        translucent("#F3A8", 0xff33aa88);
+        translucent("#0000", 0x00000000);
         row("#ff33AB", 0xff33ab);
-        row("#FF33AB80", 0xff33ab);
+        translucent("#FF33AB80", 0xff33ab80);
+        row("#FF33ABff", 0xff33ab);
         row(" \t#ff33ab ; \n", 0xff33ab);
         row("/* pink */ #ff33ab;/**/", 0xff33ab);
-        row("transparent", 0x000000);
+        translucent("transparent", 0x00000000);
         row("HotPink;", 0xff69b4);
         // rgb() and rgba(): both forms, numbers and percentages, none, alpha; clamped.
-        row("rgb(255 51 171 / 40%)", 0xff33ab);
+        translucent("rgb(255 51 171 / 40%)", 0xff33ab66);
         row("rgb(255, 51, 171)", 0xff33ab);
         row("RGB(255,51,171)", 0xff33ab);
-        row("rgba(255,51,171,0.4)", 0xff33ab);
+        translucent("rgba(255,51,171,0.4)", 0xff33ab66);
+        row("rgba(1,2,3,150%)", 0x010203);
         row("rgba(255 51 171)", 0xff33ab);
         row("rgb(100%, 20%, 67%)", 0xff33ab);
         row("rgb(100% 51 67%)", 0xff33ab);
-        row("rgb(none 51 171 / none)", 0x0033ab);
+        translucent("rgb(none 51 171 / none)", 0x0033ab00);
         row("rgb(50% 127.5 127.49)", 0x80807f);  // ties up
         row("rgb(300 -20 255 / 2)", 0xff00ff);
-        row("rgb(120%, -5%, 0%, -1)", 0xff0000);
+        translucent("rgb(120%, -5%, 0%, -1)", 0xff000000);
         row("rgb(+.5e1 1e2 2E+2)", 0x0564c8);
         row("rgb(1e400 -1e400 1e-400)", 0xff0000);
         row("rgb(/**/255/**/0/**/0/**/)", 0xff0000);
@@ -224,7 +242,7 @@ private slots:
         row("hsl(0.5turn 100% 50%)", 0x00ffff);
         row("hsl(-120 100% 50%)", 0x0000ff);
         row("hsl(480 100% 50%)", 0x00ff00);
-        row("hsla(240, 100%, 50%, 0.5)", 0x0000ff);
+        translucent("hsla(240, 100%, 50%, 0.5)", 0x0000ff80);
         row("hsl(120 100 25)", 0x008000);
         row("hsl(none 0% 50%)", 0x808080);
         row("hsl(0, -50%, 40%)", 0x666666);  // the clamp tested by web-platform-tests
@@ -233,7 +251,7 @@ private slots:
         row("hwb(0 0% 0%)", 0xff0000);
         row("hwb(120 20% 20%)", 0x33cc33);
         row("hwb(90 60% 60%)", 0x808080);
-        row("hwb(none none none / 0.5)", 0xff0000);
+        translucent("hwb(none none none / 0.5)", 0xff000080);
         // lab() and lch(): lightness clamped to 0..100, chroma to 0 and up.
         row("lab(100% 0 0)", 0xffffff);
         row("lab(150 0 0)", 0xffffff);
@@ -242,13 +260,15 @@ private slots:
         // oklab() and oklch().
         row("oklab(50% 0 0)", 0x636363);
         row("oklab(0.5 none none)", 0x636363);
+        translucent("oklch(50% 0 0 / 25%)", 0x63636340);
+        translucent("lab(50 0 0 / 0.001)", 0x77777700);
         row("oklch(0.5 -0.1 30)", 0x636363);
         row("oklch(67.66% 0.254 350.6)", 0xff33ab);
         row("oklch(100% 0.4 30)", 0xffffff);
         row("oklch(0% 0.4 30)", 0x000000);
         // color() in each space.
         row("color(srgb 1 0.2 0.6)", 0xff3399);
-        row("color(srgb 100% 20% 60% / 0.5)", 0xff3399);
+        translucent("color(srgb 100% 20% 60% / 0.5)", 0xff339980);
         row("color(srgb 0.5 none 0.5)", 0x800080);
         row("color(srgb-linear 1 0 0)", 0xff0000);
         row("color(xyz-d50 0.9642956764295677 1 0.8251046025104602)", 0xffffff);  // D50's white
@@ -270,22 +290,24 @@ private slots:
         // follows the same steps maps it in its test map_red (color/mapping.rs), to sRGB
         // 1, 0.044557, 0.045930.
         row("color(display-p3 1 0 0)", 0xff0b0c);
+        translucent("color(display-p3 1 0 0 / 0.5)", 0xff0b0c80);
     }
 
     void colors() {
         QFETCH(QString, text);
-        QFETCH(int, rgb);
-        QCOMPARE(Show(ReadCssColor(U16(text))), Show(Hex(rgb)));
+        QFETCH(qlonglong, color);
+        QFETCH(bool, withAlpha);
+        QCOMPARE(Show(ReadCssColor(U16(text))), Show(Hex(color, withAlpha)));
     }
 
     // CSS Color 4's own example of the chroma reduction: display-p3's yellow, of OKLCh
     // chroma 0.211, comes into sRGB at chroma 0.210 (to 0.0025, as Unicolour's test of
     // the example has it), with its lightness and hue.
     void cssExampleYellow() {
-        const std::optional<Rgb> rgb = ReadCssColor(u"color(display-p3 1 1 0)");
-        QVERIFY(rgb);
-        const Oklab lab = ToOklab(*rgb);
-        qInfo("%s: OKLab %.5f %.5f %.5f", qPrintable(Show(rgb)), lab.lightness, lab.a, lab.b);
+        const std::optional<Rgba> read = ReadCssColor(u"color(display-p3 1 1 0)");
+        QVERIFY(read);
+        const Oklab lab = ToOklab(read->rgb);
+        qInfo("%s: OKLab %.5f %.5f %.5f", qPrintable(Show(read)), lab.lightness, lab.a, lab.b);
         QCOMPARE_LE(std::abs(std::hypot(lab.a, lab.b) - 0.210), 0.0025);
     }
 

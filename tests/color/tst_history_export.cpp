@@ -56,6 +56,18 @@ private slots:
         QCOMPARE(result.badLines, std::vector<int>{});
     }
 
+    // Plain text in each form that style sheets read imports as the same colours.
+    void eachFormImported() {
+        for (const ColorForm& form : ColorForms()) {
+            if (form.css && form.name != "name") {
+                const ImportResult result = ImportColors(ExportColors(kEntries, ExportForm::PlainText, form));
+                QVERIFY2(Show(result.colors) == "FF33AB 008000" && result.badLines.empty(), form.name.data());
+            }
+        }
+        QCOMPARE(QByteArray::fromStdString(ExportColors(kEntries, ExportForm::PlainText, *FindColorForm("cmyk"))),
+                 QByteArray("cmyk(0% 80% 32.9% 0%)\ncmyk(100% 0% 100% 49.8%)\n"));
+    }
+
     void imported_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("colors");

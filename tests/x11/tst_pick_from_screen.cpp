@@ -235,7 +235,7 @@ private slots:
         QTest::addColumn<int>("downs");
         QTest::addColumn<QByteArray>("copied");
         QTest::newRow("first form") << 0 << QByteArray("#000040");
-        QTest::newRow("last form") << 5 << QByteArray("oklch(16.79% 0.116 264.1)");
+        QTest::newRow("oklch") << 5 << QByteArray("oklch(16.79% 0.11636 264.05)");
     }
 
     void menuKeyOpensCopyAs() {

@@ -248,7 +248,7 @@ void frmContrast::txtBackground_LostFocus() { ReadBox(txtBackground, false, &frm
 void frmContrast::ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*set)(color::Rgb)) {
     const std::optional<color::Rgb> rgb =
         sayWhyNot ? ReadColorOrSay(box->text(), color::ColorSource::Entry, services_.messageBoxes, kTitle)
-                  : color::ReadCssColor(ToU16(box->text()));
+                  : ReadOpaqueColor(box->text());
     if (rgb) {
         (this->*set)(*rgb);
     }

@@ -1,6 +1,6 @@
 #include "ui/history/frm_history.h"
 
-#include "color/css_color.h"
+#include "color/color_forms.h"
 #include "ui/classic/dialog_buttons.h"
 #include "ui/classic/system_colors.h"
 #include "ui/history/color_memory.h"
@@ -215,7 +215,7 @@ void frmHistory::cmdClear_Click() {
 void frmHistory::FillCopyAs() {
     mnuCopyAs->clear();
     if (const std::optional<color::HistoryEntry> selected = Selected()) {
-        for (const std::string& text : color::CopyAsTexts(selected->color)) {
+        for (const std::string& text : color::EveryFormText(selected->color)) {
             const QString form = ToQString(text);
             mnuCopyAs->addAction(form, this, [this, form] { mnuCopyAs_Click(form); });
         }

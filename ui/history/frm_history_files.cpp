@@ -16,21 +16,38 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace huemint::ui {
 namespace {
 
 struct ExportFilter {
-    const char* filter;
+    QString filter;
     const char* suffix;
     color::ExportForm form;
+    const color::ColorForm* lineForm;
 };
-constexpr std::array<ExportFilter, 3> kExportFilters = {{
-    {"GIMP palette (*.gpl)", "gpl", color::ExportForm::GimpPalette},
-    {"CSS custom properties (*.css)", "css", color::ExportForm::CssCustomProperties},
-    {"Plain text (*.txt)", "txt", color::ExportForm::PlainText},
-}};
+
+// The palette, the style sheet, and plain text in To HEX's form, then in each other form
+// of the table but the name, which most colours have not.
+const std::vector<ExportFilter>& ExportFilters() {
+    static const std::vector<ExportFilter> filters = [] {
+        const color::ColorForm& hex = color::ColorForms().front();
+        std::vector<ExportFilter> listed = {
+            {QStringLiteral("GIMP palette (*.gpl)"), "gpl", color::ExportForm::GimpPalette, &hex},
+            {QStringLiteral("CSS custom properties (*.css)"), "css", color::ExportForm::CssCustomProperties, &hex},
+            {QStringLiteral("Plain text (*.txt)"), "txt", color::ExportForm::PlainText, &hex},
+        };
+        for (const color::ColorForm& form : color::ColorForms()) {
+            if (&form != &hex && form.name != "name") {
+                listed.push_back({QStringLiteral("Plain text in %1 (*.txt)").arg(ToQString(form.name)),
+                                  "txt", color::ExportForm::PlainText, &form});
+            }
+        }
+        return listed;
+    }();
+    return filters;
+}
 
 const QString kImportTitle = QStringLiteral("Import Colors");
 const QString kExportTitle = QStringLiteral("Export Colors");
@@ -46,20 +63,20 @@ void frmHistory::Export(bool pinnedOnly) {
     dialog.setObjectName("dlgExport");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
-    for (const ExportFilter& filter : kExportFilters) {
-        filters << QString::fromLatin1(filter.filter);
+    for (const ExportFilter& filter : ExportFilters()) {
+        filters << filter.filter;
     }
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
     const ExportFilter& chosen =
-        kExportFilters[static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0))];
+        ExportFilters()[static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0))];
     QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QLatin1Char('.') + QLatin1String(chosen.suffix);  // the form chosen, where the name gives none
     }
-    const std::string text = color::ExportColors(entries, chosen.form);
+    const std::string text = color::ExportColors(entries, chosen.form, *chosen.lineForm);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
         !file.commit()) {

@@ -4,7 +4,7 @@
 
 #include "ui/main/frm_convert.h"
 
-#include "color/css_color.h"
+#include "color/color_forms.h"
 #include "ui/color_reading.h"
 #include "ui/text.h"
 
@@ -105,8 +105,8 @@ void frmConvert::BuildSwatchMenu() {
     AddHistoryItems(mnuSwatch);
     mnuCopyAs = mnuSwatch->addMenu("Copy As");
     mnuCopyAs->setObjectName("mnuCopyAs");
-    constexpr std::size_t kForms = std::tuple_size_v<decltype(color::CopyAsTexts(color::Rgb{}))>;
-    for (std::size_t i = 0; i < kForms; ++i) {
+    const std::size_t forms = color::CopyAsTexts(color::Rgb{}).size();
+    for (std::size_t i = 0; i < forms; ++i) {
         // The item's text is what it copies; none of the forms holds an ampersand.
         QAction* item = mnuCopyAs->addAction(QString());
         connect(item, &QAction::triggered, this, [this, item] { mnuCopyAs_Click(item->text()); });

@@ -179,12 +179,14 @@ private slots:
         QVERIFY(!test::Control<QPushButton>(window, "cmdClear")->isEnabled());  // nothing left to clear
     }
 
-    // Alt+A opens Copy As for the selected colour; each form is its own item.
+    // Alt+A opens Copy As for the selected colour; each form is its own item, every form of
+    // the command line's that has a text for it.
     void copyAsFromTheKeyboard_data() {
         QTest::addColumn<int>("downs");
         QTest::addColumn<QString>("copied");
         QTest::newRow("first") << 0 << "#FF33AB";
-        QTest::newRow("hsl") << 4 << "hsl(325 100% 60%)";
+        QTest::newRow("hsl") << 5 << "hsl(324.7 100% 60%)";
+        QTest::newRow("cmyk, not in the swatch's Copy As") << 16 << "cmyk(0% 80% 32.9% 0%)";
     }
     void copyAsFromTheKeyboard() {
         QFETCH(int, downs);
@@ -217,6 +219,8 @@ private slots:
         QTest::newRow("GIMP palette") << kGpl << "gpl";
         QTest::newRow("CSS") << kCss << "css";
         QTest::newRow("plain text") << kText << "txt";
+        QTest::newRow("plain text in oklch") << QStringLiteral("Plain text in oklch (*.txt)") << "txt";
+        QTest::newRow("plain text in color(xyz-d65)") << QStringLiteral("Plain text in xyz (*.txt)") << "txt";
     }
     void exportImportRoundTrip() {
         QFETCH(QString, filter);

@@ -16,8 +16,20 @@ using namespace huemint;
 
 namespace {
 
-const QStringList kForms = {"#FF33AB",           "#ff33ab",           "rgb(255 51 171)",
-                            "rgb(255, 51, 171)", "hsl(325 100% 60%)", "oklch(67.66% 0.254 350.6)"};
+const QStringList kForms = {"#FF33AB",
+                            "#ff33ab",
+                            "rgb(255 51 171)",
+                            "rgb(255, 51, 171)",
+                            "hsl(324.7 100% 60%)",
+                            "oklch(67.66% 0.25364 350.63)",
+                            "hwb(324.7 20% 0%)",
+                            "lab(59.06% 80.05 -14.59)",
+                            "lch(59.06% 81.37 349.67)",
+                            "oklab(67.66% 0.25025 -0.04131)",
+                            "color(display-p3 0.9204 0.2832 0.6578)",
+                            "color(srgb 1 0.2 0.67)",
+                            "color(srgb-linear 1 0.0331 0.4072)",
+                            "color(xyz-d65 0.49773 0.26571 0.41037)"};
 
 QMenu* OpenPopup() {
     QMenu* menu = nullptr;
@@ -163,7 +175,9 @@ private slots:
             texts << action->text();
         }
         QCOMPARE(texts, (QStringList{"#000000", "#000000", "rgb(0 0 0)", "rgb(0, 0, 0)", "hsl(0 0% 0%)",
-                                     "oklch(0.00% 0.000 0.0)"}));
+                                     "oklch(0% 0 0)", "hwb(0 0% 100%)", "lab(0% 0 0)", "lch(0% 0 0)", "oklab(0% 0 0)",
+                                     "color(display-p3 0 0 0)", "color(srgb 0 0 0)", "color(srgb-linear 0 0 0)",
+                                     "color(xyz-d65 0 0 0)"}));
     }
 
     // The text box's own items of the kept menu, at an open after one in another state,
