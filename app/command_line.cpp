@@ -3,6 +3,7 @@
 #include "app/app_info.h"
 #include "app/convert_command.h"
 #include "app/pick_command.h"
+#include "color/code_forms.h"
 #include "platform/display_check.h"
 
 #include <QCommandLineParser>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 namespace huemint::app {
 namespace {
@@ -32,6 +35,32 @@ QCommandLineOption QtOption(const char* name, bool takesValue) {
 }
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+// The form --format names: a template where its value holds a "{", else a form's name; a
+// template's form is kept for the program's run, as the table's forms are.
+std::variant<const color::ColorForm*, QString> ChosenForm(const std::string& value) {
+    if (value.find('{') != std::string::npos) {
+        static std::string text;
+        static std::optional<color::ColorForm> written;
+        text = value;
+        auto form = color::TemplateForm(text);
+        if (auto* error = std::get_if<std::string>(&form)) {
+            return QStringLiteral("bad template: %1").arg(QString::fromStdString(*error));
+        }
+        written = std::get<color::ColorForm>(std::move(form));
+        return &*written;
+    }
+    const color::ColorForm* named = color::FindColorForm(value);
+    if (named == nullptr) {
+        named = color::FindCodeForm(value);
+    }
+    if (named == nullptr) {
+        return QStringLiteral("unknown form '%1'; the forms are %2, %3, or a template such as '{r},{g},{b}'")
+            .arg(QString::fromStdString(value), QString::fromStdString(color::ColorFormNames()),
+                 QString::fromStdString(color::CodeFormNames()));
+    }
+    return named;
+}
 
 // What is wrong with the program's own options, or nothing.
 QString OptionsError(const QCommandLineParser& parser, const QCommandLineOption& pick, const QCommandLineOption& convert,
@@ -76,8 +105,9 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
                                      QStringLiteral("text"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("The form --pick and --convert write (hex by default): %1.")
-            .arg(QString::fromStdString(color::ColorFormNames())),
+        QStringLiteral("The form --pick and --convert write (hex by default): %1; for code: %2; or a "
+                       "template, as '{r},{g},{b}'.")
+            .arg(QString::fromStdString(color::ColorFormNames()), QString::fromStdString(color::CodeFormNames())),
         QStringLiteral("form"));
     parser.addOption(help);
     parser.addOption(version);
@@ -118,13 +148,12 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
         parser.showVersion();  // "Huemint 1.0.0", from the metadata
     }
 
-    const std::string formName = parser.isSet(format) ? parser.value(format).toStdString() : "hex";
-    const color::ColorForm* form = color::FindColorForm(formName);
-    if (form == nullptr) {
-        Print(stderr, program + QStringLiteral(": unknown form '%1'; the forms are %2\n")
-                                    .arg(parser.value(format), QString::fromStdString(color::ColorFormNames())));
+    const auto chosen = ChosenForm(parser.isSet(format) ? parser.value(format).toStdString() : "hex");
+    if (const auto* error = std::get_if<QString>(&chosen)) {
+        Print(stderr, program + QStringLiteral(": ") + *error + QStringLiteral("\n"));
         return kUsageError;
     }
+    const color::ColorForm* form = std::get<const color::ColorForm*>(chosen);
     if (parser.isSet(pick) && form->name == "name") {
         // A colour picked from the screen has a name about once in a hundred thousand.
         Print(stderr, program + QStringLiteral(": --pick cannot write the form name: most colors have none\n"));

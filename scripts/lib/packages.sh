@@ -1,7 +1,7 @@
 # Debian packages the two commands need, by purpose. Sourced by scripts/*.sh.
 
 # Building and running the program.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ libfmt-dev qt6-base-dev libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core)
 # The Wayland clipboard keeper, which the package holds.
 BUILD_PACKAGES+=(libwayland-dev)
 
@@ -32,7 +32,7 @@ TEST_PACKAGES+=(kwin-wayland plasma-wayland-protocols mutter dbus-daemon at-spi2
 # The Windows side: Qt for Windows from Debian's source, Huemint.exe, the installer; and
 # running them under Wine, driven from outside with XTEST, xclip and screen pixels. Wine's
 # fonts stand in for Windows' (python3-fonttools makes its Microsoft Sans Serif).
-WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis zip)
+WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev perl libfmt-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis zip)
 WINE_PACKAGES=(wine wine64 fonts-wine python3-fonttools xvfb xclip xdotool imagemagick tesseract-ocr tesseract-ocr-eng)
 
 # The start-up benchmark: a virtual X display, a session bus and the client library of

@@ -25,7 +25,9 @@ ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}
 }
 
 const QByteArray kForms = "hex, rgb, css-hex, css-rgb, css-rgb-legacy, hsl, oklch, hwb, lab, lch, oklab, "
-                          "display-p3, srgb, srgb-linear, xyz, hsv, cmyk, name";
+                          "display-p3, srgb, srgb-linear, xyz, hsv, cmyk, name, swiftui, uikit, compose, flutter, "
+                          "android, csharp, java, glsl, unity, scss, tailwind, css-var, or a template such as "
+                          "'{r},{g},{b}'";
 const QByteArray kReadable =
     "Huemint reads one CSS color: #rgb or #rrggbb, a name such as hotpink,\n"
     "or rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or color().\n";
@@ -110,6 +112,16 @@ private slots:
         row("rgb(0 0 255 / 0.002)", "srgb", "color(srgb 0 0 1 / 0.004)");
         row("transparent", "css-rgb-legacy", "rgba(0, 0, 0, 0)");
         row("rgb(255 51 171 / 100%)", "css-rgb", "rgb(255 51 171)");
+        // Templates, wherever the value holds a brace, and the forms for code by name.
+        row("#ff33ab", "{r},{g},{b}", "255,51,171");
+        row("#ff33ab", "Color(0xFF{HEX})", "Color(0xFFFF33AB)");
+        row("#ff33ab", "{rf:.3f} {gf:.3f} {bf:.3f}", "1.000 0.200 0.671");
+        row("#ff33ab", "{{{r}}}", "{255}");
+        row("#ff33ab80", "{hex8} {a}", "ff33ab80 0.5");
+        row("#ff33ab80", "compose", "Color(0x80FF33AB)");
+        row("#ff33ab", "swiftui", "Color(red: 1, green: 0.2, blue: 0.67, opacity: 1)");
+        row("#ff33ab", "csharp", "Color.FromArgb(255, 255, 51, 171)");
+        row("#ff33ab", "tailwind", "[#ff33ab]");
     }
     void writesEveryForm() {
         QFETCH(QString, text);
@@ -230,6 +242,16 @@ private slots:
         QTest::newRow("unknown form with --pick")
             << QStringList{"--pick", "--format", "cymk"}
             << QByteArray("huemint: unknown form 'cymk'; the forms are " + kForms + "\n");
+        QTest::newRow("unknown placeholder") << QStringList{"--convert", "red", "--format", "rgb({r}, {green})"}
+                                             << QByteArray("huemint: bad template: an unknown placeholder {green} at "
+                                                           "column 10\n");
+        QTest::newRow("bad spec") << QStringList{"--convert", "-", "--format", "{r:.2f}"}
+                                  << QByteArray("huemint: bad template: a bad spec \".2f\" in {r:.2f} at column 1");
+        QTest::newRow("unclosed brace with --pick") << QStringList{"--pick", "--format", "{r} {g"}
+                                                    << QByteArray("huemint: bad template: an unclosed brace \"{\" at "
+                                                                  "column 5\n");
+        QTest::newRow("template over 1 KiB") << QStringList{"--convert", "red", "--format", "{r}" + QString(1022, 'x')}
+                                             << QByteArray("huemint: bad template: the template is 1025 bytes long");
         QTest::newRow("a name with --pick") << QStringList{"--pick", "--format", "name"}
                                             << QByteArray("huemint: --pick cannot write the form name: most colors "
                                                           "have none\n");
