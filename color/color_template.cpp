@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -152,6 +153,20 @@ std::size_t ColumnOf(std::string_view text, std::size_t offset) {
 }
 
 // `what`, where, and why, if there is more to say.
+// Widths and precisions beyond kWidest would let a 1 KiB template write gigabytes.
+constexpr int kWidest = 255;
+
+bool WithinWidths(std::string_view spec) {
+    int number = 0;
+    for (const char c : spec) {
+        number = c >= '0' && c <= '9' ? std::min(number * 10 + (c - '0'), kWidest + 1) : 0;
+        if (number > kWidest) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TemplateError ErrorAt(std::string_view text, std::size_t offset, std::string_view what, std::string_view why = {}) {
     const std::size_t column = ColumnOf(text, offset);
     return {fmt::format("{} at column {}{}{}{}", what, column, why.empty() ? "" : " (", why, why.empty() ? "" : ")"),
@@ -210,6 +225,11 @@ std::variant<ColorTemplate, TemplateError> ColorTemplate::Read(std::string_view 
         }
         Piece piece{{}, index};
         if (colon != std::string_view::npos) {
+            const std::string_view spec = inside.substr(colon + 1);
+            if (!WithinWidths(spec)) {
+                return ErrorAt(text, i, fmt::format("a bad spec \"{}\" in {}", spec, whole),
+                               fmt::format("widths and precisions go up to {}", kWidest));
+            }
             piece.text = fmt::format("{{:{}}}", inside.substr(colon + 1));
             try {
                 std::string sample;

@@ -224,6 +224,8 @@ private slots:
         QTest::newRow("hex spec, number") << "ab{rf:02x}" << "a bad spec \"02x\" in {rf:02x} at column 3";
         QTest::newRow("unknown type") << "{hsl_h:q}" << "a bad spec \"q\" in {hsl_h:q} at column 1";
         QTest::newRow("number spec, text") << "{hex:.3f}" << "a bad spec \".3f\" in {hex:.3f} at column 1";
+        QTest::newRow("too wide") << "{r:999999999}" << "a bad spec \"999999999\" in {r:999999999} at column 1 (widths";
+        QTest::newRow("too precise") << "{rf:.256f}" << "a bad spec \".256f\" in {rf:.256f} at column 1 (widths";
         QTest::newRow("trailing junk") << "{g:5x5}" << "a bad spec \"5x5\" in {g:5x5} at column 1";
     }
     void badSpecs() {
@@ -233,6 +235,11 @@ private slots:
         QVERIFY(std::holds_alternative<TemplateError>(read));
         const QString message = QString::fromStdString(std::get<TemplateError>(read).message);
         QVERIFY2(message.startsWith(start), qPrintable(message));
+    }
+
+    void widestSpecs() {
+        QCOMPARE(Written("{r:255}", Pink()).size(), std::size_t{255});
+        QCOMPARE(Written("{rf:.255f}", Pink()).size(), std::size_t{257});
     }
 
     void limit() {
