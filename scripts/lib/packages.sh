@@ -14,6 +14,9 @@ TEST_PACKAGES=(xvfb xauth xclip x11-xserver-utils dbus-daemon libxcb-xtest0-dev 
 # The checks of the set-up's apt-get calls and of the documents' links.
 TEST_PACKAGES+=(python3)
 
+# Compiling the GLSL form for code as a shader.
+TEST_PACKAGES+=(glslang-tools)
+
 # culori from npm, which read the colour texts of the reference table the tests keep
 # (tests/color/reference/make_reference.sh makes it again).
 TEST_PACKAGES+=(nodejs npm)
