@@ -170,7 +170,9 @@ menus=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY="
 contrast=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
                "$build/bench/huemint-bench-contrast" --changes 1000)
 
-conversions=$(env -i HOME="$scratch/home" "$build/bench/huemint-bench-convert" "$build/app/huemint")
+conversions=$(env -i HOME="$scratch/home" "$build/bench/huemint-bench-convert" "$build/app/huemint"
+              env -i HOME="$scratch/home" "$build/bench/huemint-bench-convert" --format '{r},{g},{b},{a}' \
+                  "$build/app/huemint")
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 peers=$(IFS=,; echo "${versions[*]:-none installed}" | sed 's/,/, /g')
@@ -239,8 +241,8 @@ $(sed 's/^/- /' <<<"$menus")
 
 ## Converting on the command line
 
-\`huemint --convert - --format oklch\` over lines of colours in mixed forms, read from a
-file and written to a pipe (\`huemint-bench-convert\`, in the same command):
+\`huemint --convert - --format oklch\`, and to a template of four placeholders, over lines
+of colours in mixed forms, read from a file and written to a pipe (\`huemint-bench-convert\`, in the same command):
 
 $(sed 's/^/- /' <<<"$conversions")
 

@@ -1,5 +1,5 @@
-// huemint-bench-convert [--lines N] PROGRAM: the time and memory of `PROGRAM --convert -
-// --format oklch` over N lines (default 1,000,000) of colours in mixed forms, every CSS
+// huemint-bench-convert [--lines N] [--format FORM] PROGRAM: the time and memory of
+// `PROGRAM --convert - --format FORM` (oklch by default, or a template) over N lines (default 1,000,000) of colours in mixed forms, every CSS
 // syntax with varied values, so that each line is read and mapped anew. The input is
 // written to a file first, so that only the conversion is timed; the output is read
 // through a pipe and its lines counted. Prints the time on the clock and in CPU, and the
@@ -56,7 +56,7 @@ struct Measured {
     int status = -1;
 };
 
-Measured Convert(const char* program, const std::string& input) {
+Measured Convert(const char* program, const char* form, const std::string& input) {
     int out[2];
     if (pipe(out) != 0) {
         return {};
@@ -68,7 +68,7 @@ Measured Convert(const char* program, const std::string& input) {
         dup2(out[1], 1);
         close(out[0]);
         close(out[1]);
-        execl(program, program, "--convert", "-", "--format", "oklch", static_cast<char*>(nullptr));
+        execl(program, program, "--convert", "-", "--format", form, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -95,22 +95,31 @@ Measured Convert(const char* program, const std::string& input) {
 
 int main(int argc, char* argv[]) {
     long lines = kDefaultLines;
-    if (argc == 4 && std::strcmp(argv[1], "--lines") == 0) {
-        lines = std::max(1L, std::atol(argv[2]));
-    } else if (argc != 2) {
-        std::fprintf(stderr, "usage: huemint-bench-convert [--lines N] PROGRAM\n");
+    const char* form = "oklch";
+    int next = 1;
+    for (; next + 1 < argc; next += 2) {
+        if (std::strcmp(argv[next], "--lines") == 0) {
+            lines = std::max(1L, std::atol(argv[next + 1]));
+        } else if (std::strcmp(argv[next], "--format") == 0) {
+            form = argv[next + 1];
+        } else {
+            break;
+        }
+    }
+    if (next != argc - 1) {
+        std::fprintf(stderr, "usage: huemint-bench-convert [--lines N] [--format FORM] PROGRAM\n");
         return 2;
     }
     const char* program = argv[argc - 1];
     for (const long count : {lines, 10 * lines}) {
         const std::string input = WriteInput(count);
-        const Measured measured = Convert(program, input);
+        const Measured measured = Convert(program, form, input);
         std::remove(input.c_str());
         if (measured.status != 0 || measured.lines != count) {
             std::fprintf(stderr, "%ld lines in, %ld out, status %d\n", count, measured.lines, measured.status);
             return 1;
         }
-        std::printf("%ld lines of mixed forms to oklch(): %.2f s (%.2f s of CPU), peak memory %.1f MiB\n", count,
+        std::printf("%ld lines of mixed forms to %s: %.2f s (%.2f s of CPU), peak memory %.1f MiB\n", count, form,
                     measured.seconds, measured.cpuSeconds, static_cast<double>(measured.peakKiB) / 1024);
         std::fflush(stdout);
     }
