@@ -5,9 +5,11 @@
 #include "app/pick_command.h"
 #include "color/code_forms.h"
 #include "platform/display_check.h"
+#include "platform/saved_forms_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -36,30 +38,59 @@ QCommandLineOption QtOption(const char* name, bool takesValue) {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-// The form --format names: a template where its value holds a "{", else a form's name; a
-// template's form is kept for the program's run, as the table's forms are.
-std::variant<const color::ColorForm*, QString> ChosenForm(const std::string& value) {
-    if (value.find('{') != std::string::npos) {
-        static std::string text;
-        static std::optional<color::ColorForm> written;
-        text = value;
-        auto form = color::TemplateForm(text);
-        if (auto* error = std::get_if<std::string>(&form)) {
-            return QStringLiteral("bad template: %1").arg(QString::fromStdString(*error));
+// The form of a template under `name`, kept for the program's run as the table's forms
+// are; or what is wrong with it.
+std::variant<const color::ColorForm*, QString> KeptTemplateForm(const std::string& text, const std::string& name) {
+    static std::string keptText;
+    static std::string keptName;
+    static std::optional<color::ColorForm> kept;
+    keptText = text;
+    keptName = name;
+    auto form = color::TemplateForm(keptText, keptName);
+    if (auto* error = std::get_if<std::string>(&form)) {
+        return QStringLiteral("bad template%1: %2")
+            .arg(name == text ? QString() : QStringLiteral(" in the form '%1'").arg(QString::fromStdString(name)),
+                 QString::fromStdString(*error));
+    }
+    kept = std::get<color::ColorForm>(std::move(form));
+    return &*kept;
+}
+
+// The user's form of that name, from the saved forms; a file of them that cannot be read
+// is set aside, and the user told.
+std::optional<std::string> SavedTemplate(const std::string& name, const QString& program) {
+    platform::SavedFormsStore store;
+    const color::SavedForm* saved = color::FindSavedForm(store.Forms(), name);
+    while (const auto notice = store.TakeNotice()) {
+        if (notice->kind == platform::StoreNotice::SetAside) {
+            Print(stderr, program + QStringLiteral(": %1 could not be read; it was set aside as %2\n")
+                                        .arg(QDir::toNativeSeparators(store.Path()),
+                                             QDir::toNativeSeparators(notice->path)));
         }
-        written = std::get<color::ColorForm>(std::move(form));
-        return &*written;
+    }
+    return saved == nullptr ? std::nullopt : std::optional<std::string>(saved->text);
+}
+
+// The form --format names: a template where its value holds a "{", else a form's name:
+// a built-in one's, or else one of the user's saved forms.
+std::variant<const color::ColorForm*, QString> ChosenForm(const std::string& value, const QString& program) {
+    if (value.find('{') != std::string::npos) {
+        return KeptTemplateForm(value, value);
     }
     const color::ColorForm* named = color::FindColorForm(value);
     if (named == nullptr) {
         named = color::FindCodeForm(value);
     }
-    if (named == nullptr) {
-        return QStringLiteral("unknown form '%1'; the forms are %2, %3, or a template such as '{r},{g},{b}'")
-            .arg(QString::fromStdString(value), QString::fromStdString(color::ColorFormNames()),
-                 QString::fromStdString(color::CodeFormNames()));
+    if (named != nullptr) {
+        return named;
     }
-    return named;
+    if (const auto saved = SavedTemplate(value, program)) {
+        return KeptTemplateForm(*saved, value);
+    }
+    return QStringLiteral("unknown form '%1'; the forms are %2, %3, your saved forms, or a template such as "
+                          "'{r},{g},{b}'")
+        .arg(QString::fromStdString(value), QString::fromStdString(color::ColorFormNames()),
+             QString::fromStdString(color::CodeFormNames()));
 }
 
 // What is wrong with the program's own options, or nothing.
@@ -148,7 +179,7 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
         parser.showVersion();  // "Huemint 1.0.0", from the metadata
     }
 
-    const auto chosen = ChosenForm(parser.isSet(format) ? parser.value(format).toStdString() : "hex");
+    const auto chosen = ChosenForm(parser.isSet(format) ? parser.value(format).toStdString() : "hex", program);
     if (const auto* error = std::get_if<QString>(&chosen)) {
         Print(stderr, program + QStringLiteral(": ") + *error + QStringLiteral("\n"));
         return kUsageError;

@@ -43,12 +43,12 @@ const std::vector<ColorForm>& Forms() {
 
 }  // namespace
 
-std::variant<ColorForm, std::string> TemplateForm(std::string_view text) {
+std::variant<ColorForm, std::string> TemplateForm(std::string_view text, std::string_view name) {
     auto read = ColorTemplate::Read(text);
     if (const auto* error = std::get_if<TemplateError>(&read)) {
         return error->message;
     }
-    return FormOf(text, std::get<ColorTemplate>(read));
+    return FormOf(name, std::get<ColorTemplate>(read));
 }
 
 std::span<const CodeForm> CodeForms() { return kCodeForms; }

@@ -24,9 +24,9 @@ std::span<const CodeForm> CodeForms();
 // The form of that name as a ColorForm; nothing for another name.
 const ColorForm* FindCodeForm(std::string_view name);
 
-// The form a template writes, named by its own text, which must outlive it; or what is
-// wrong with the template.
-std::variant<ColorForm, std::string> TemplateForm(std::string_view text);
+// The form a template writes, under `name` (which must outlive it); or what is wrong with
+// the template.
+std::variant<ColorForm, std::string> TemplateForm(std::string_view text, std::string_view name);
 
 // "swiftui, uikit, ...", for the usage error.
 std::string CodeFormNames();

@@ -4,17 +4,24 @@
 #include "tests/support/path_from_build.h"
 #include "tests/support/program_run.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using huemint::test::ProgramRun;
 
 namespace {
 
-ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}) {
+// `dataHome`, where given, is the folder of Huemint's data (the saved forms among it).
+ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}, const QString& dataHome = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
+    }
+    if (!dataHome.isEmpty()) {
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     }
     QProcess huemint;
     huemint.setProcessEnvironment(environment);
@@ -26,8 +33,8 @@ ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}
 
 const QByteArray kForms = "hex, rgb, css-hex, css-rgb, css-rgb-legacy, hsl, oklch, hwb, lab, lch, oklab, "
                           "display-p3, srgb, srgb-linear, xyz, hsv, cmyk, name, swiftui, uikit, compose, flutter, "
-                          "android, csharp, java, glsl, unity, scss, tailwind, css-var, or a template such as "
-                          "'{r},{g},{b}'";
+                          "android, csharp, java, glsl, unity, scss, tailwind, css-var, your saved forms, or a "
+                          "template such as '{r},{g},{b}'";
 const QByteArray kReadable =
     "Huemint reads one CSS color: #rgb or #rrggbb, a name such as hotpink,\n"
     "or rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch() or color().\n";
@@ -224,6 +231,58 @@ private slots:
         QCOMPARE(lines.err,
                  QByteArray("huemint: line 2: the form rgb carries no alpha: translucent colors are written opaque\n"));
         QCOMPARE(lines.exitCode, 0);
+    }
+
+    // A saved form by its name, for one colour and for lines; a built-in name is the
+    // built-in form's; a saved template with an error is a usage error naming the form.
+    void savedFormsByName() {
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("huemint")));
+        QFile file(data.filePath(QStringLiteral("huemint/forms.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# Huemint forms 1\nflutter\t1\tnot {r}\nmine\t1\t<{HEX}|{a}>\nbroken\t0\t{r\n");
+        file.close();
+        const ProgramRun one = RunHuemint({"--convert", "#ff33ab80", "--format", "mine"}, {}, data.path());
+        QCOMPARE(one.err, QByteArray());
+        QCOMPARE(one.out, QByteArray("<FF33AB|0.5>\n"));
+        QCOMPARE(one.exitCode, 0);
+        const ProgramRun lines = RunHuemint({"--convert", "-", "--format", "mine"}, "red\nblue\n", data.path());
+        QCOMPARE(lines.out, QByteArray("<FF0000|1>\n<0000FF|1>\n"));
+        QCOMPARE(RunHuemint({"--convert", "red", "--format", "flutter"}, {}, data.path()).out,
+                 QByteArray("Color(0xFFFF0000)\n"));
+        const ProgramRun broken = RunHuemint({"--convert", "red", "--format", "broken"}, {}, data.path());
+        QCOMPARE(broken.err, QByteArray("huemint: bad template in the form 'broken': an unclosed brace \"{\" at column 1\n"));
+        QCOMPARE(broken.exitCode, 2);
+    }
+
+    // A saved-forms file that does not read is set aside, bytes unchanged, and said so once;
+    // the built-in forms work all the while.
+    void unreadableSavedFormsAreSetAside() {
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("huemint")));
+        const QString path = data.filePath(QStringLiteral("huemint/forms.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a forms file\n");
+        file.close();
+        QCOMPARE(RunHuemint({"--convert", "red", "--format", "swiftui"}, {}, data.path()).err, QByteArray());
+        QVERIFY(QFile::exists(path));  // a built-in form reads no file
+        const ProgramRun run = RunHuemint({"--convert", "red", "--format", "mine"}, {}, data.path());
+        QVERIFY2(run.err.startsWith("huemint: " + QDir::toNativeSeparators(path).toLocal8Bit() +
+                                    " could not be read; it was set aside as "),
+                 run.err.constData());
+        QVERIFY(run.err.contains("unknown form 'mine'"));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!QFile::exists(path));
+        const QStringList aside = QDir(data.filePath(QStringLiteral("huemint"))).entryList(QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(data.filePath(QStringLiteral("huemint/") + aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("not a forms file\n"));
+        QCOMPARE(RunHuemint({"--convert", "red", "--format", "mine"}, {}, data.path()).err,
+                 QByteArray("huemint: unknown form 'mine'; the forms are " + kForms + "\n"));
+        QCOMPARE(RunHuemint({"--convert", "red", "--format", "css-var"}, {}, data.path()).out,
+                 QByteArray("--color: #ff0000;\n"));
     }
 
     // Usage errors and a text that is no colour: a message, status 2, nothing converted.
