@@ -3,6 +3,7 @@
 #include "color/color_forms.h"
 #include "ui/classic/dialog_buttons.h"
 #include "ui/classic/system_colors.h"
+#include "ui/formats/frm_formats.h"
 #include "ui/history/color_memory.h"
 #include "ui/history/swatch_icon.h"
 #include "ui/readable_colors.h"
@@ -220,6 +221,9 @@ void frmHistory::FillCopyAs() {
             mnuCopyAs->addAction(form, this, [this, form] { mnuCopyAs_Click(form); });
         }
     }
+    mnuCopyAs->addAction(QStringLiteral("&Formats..."), this, [this] {
+        frmFormats::Open(this, Selected() ? Selected()->color : color::Rgb{});
+    });
 }
 
 void frmHistory::mnuCopyAs_Click(const QString& text) {

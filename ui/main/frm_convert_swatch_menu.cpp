@@ -6,6 +6,7 @@
 
 #include "color/color_forms.h"
 #include "ui/color_reading.h"
+#include "ui/formats/frm_formats.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -112,6 +113,7 @@ void frmConvert::BuildSwatchMenu() {
         connect(item, &QAction::triggered, this, [this, item] { mnuCopyAs_Click(item->text()); });
     }
     mnuSwatch->addAction(mnuCheckContrast);
+    mnuSwatch->addAction("&Formats...", this, [this] { frmFormats::Open(this, SwatchRgb()); });
 }
 
 // Kept from one open to the next, with its windows: making them anew, and the text box's
