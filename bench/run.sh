@@ -165,8 +165,10 @@ picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY="
             "$build/bench/huemint-bench-pick" --moves 1000)
 # In the build folder, on the disk: the scratch folder may be in memory.
 history=$("$build/bench/huemint-bench-history" --adds 1000 --folder "$build")
-menus=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
-            "$build/bench/huemint-bench-menu" --opens 200)
+menus=$(for forms in 0 10; do
+            env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+                "$build/bench/huemint-bench-menu" --opens 200 --saved-forms "$forms"
+        done)
 contrast=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
                "$build/bench/huemint-bench-contrast" --changes 1000)
 

@@ -3,6 +3,7 @@
 #include "color/color_forms.h"
 #include "ui/classic/dialog_buttons.h"
 #include "ui/classic/system_colors.h"
+#include "ui/formats/copy_as_forms.h"
 #include "ui/formats/frm_formats.h"
 #include "ui/history/color_memory.h"
 #include "ui/history/swatch_icon.h"
@@ -220,6 +221,7 @@ void frmHistory::FillCopyAs() {
             const QString form = ToQString(text);
             mnuCopyAs->addAction(form, this, [this, form] { mnuCopyAs_Click(form); });
         }
+        AddSavedFormItems(mnuCopyAs, selected->color, [this](const QString& text) { mnuCopyAs_Click(text); });
     }
     mnuCopyAs->addAction(QStringLiteral("&Formats..."), this, [this] {
         frmFormats::Open(this, Selected() ? Selected()->color : color::Rgb{});

@@ -6,6 +6,7 @@
 
 #include "color/color_forms.h"
 #include "ui/color_reading.h"
+#include "ui/formats/copy_as_forms.h"
 #include "ui/formats/frm_formats.h"
 #include "ui/text.h"
 
@@ -129,6 +130,10 @@ void frmConvert::txtColor_ContextMenu(const QPoint& position) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         items[static_cast<qsizetype>(i)]->setText(ui::ToQString(texts[i]));
     }
+    for (qsizetype i = static_cast<qsizetype>(texts.size()); i < items.size(); ++i) {
+        delete items[i];  // the user's forms of the last open
+    }
+    AddSavedFormItems(mnuCopyAs, SwatchRgb(), [this](const QString& text) { mnuCopyAs_Click(text); });
     mnuSwatch->popup(txtColor->mapToGlobal(position));
 }
 
