@@ -2,6 +2,7 @@
 // preview and the error under the field show while typing, and the saved forms' file as
 // an independent reader sees it after each change, and in a new window.
 
+#include "ui/formats/copy_as_forms.h"
 #include "ui/formats/frm_formats.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +152,28 @@ private slots:
         QVERIFY(!w.Find<QPushButton>("cmdSave")->isEnabled());
         w.Key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FileOf(path), before);
+    }
+
+    // Copy As: the forms it shows, in order, their texts for the colour; an ampersand shown
+    // as itself and copied as itself; a form with an error left out.
+    void savedFormsInCopyAs() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("forms.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# Huemint forms 1\nb\t1\t{r}&{g}\nhidden\t0\t{b}\nbroken\t1\t{x}\na\t1\t\xc3\xa7{HEX}\n");
+        file.close();
+        QMenu menu;
+        QStringList copied;
+        QCOMPARE(huemint::ui::AddSavedFormItems(&menu, kPink, [&copied](const QString& text) { copied << text; }, path),
+                 2);
+        const QList<QAction*> items = menu.actions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0]->text(), QStringLiteral("255&&51"));
+        QCOMPARE(items[1]->text(), QStringLiteral("çFF33AB"));
+        items[0]->trigger();
+        items[1]->trigger();
+        QCOMPARE(copied, (QStringList{"255&51", "çFF33AB"}));
     }
 
     void accessibleNames() {
