@@ -70,9 +70,9 @@ class TestHistoryProgram : public XDisplayTest {
         return huemint_.exitStatus() == QProcess::NormalExit && huemint_.exitCode() == 0;
     }
 
-    // The swatch's menu by a right click, then the keyboard: Up from the top reaches Check
-    // Contrast, the last item, Copy As, and three more Recent Colors; Right opens it at its
-    // first colour.
+    // The swatch's menu by a right click, then the keyboard: Up from the top reaches
+    // Formats, the last item, Check Contrast, Copy As, and three more Recent Colors; Right
+    // opens it at its first colour.
     bool ChooseRecentColor(int index) {
         const std::optional<std::pair<int, int>> corner = client_->PositionOf(window_);
         if (!corner || !client_->MovePointer(corner->first + kSwatchX, corner->second + kSwatchY) ||
@@ -80,7 +80,7 @@ class TestHistoryProgram : public XDisplayTest {
             return false;
         }
         QTest::qWait(300);  // the menu opens
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             client_->PressKey(keysym::kUp);
         }
         client_->PressKey(keysym::kRight);

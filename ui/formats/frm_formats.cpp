@@ -248,26 +248,30 @@ QString frmFormats::FreeName(const QString& base) {
     return name;
 }
 
-void frmFormats::cmdAdd_Click() {
-    const color::SavedForm form{FreeName(QStringLiteral("My form")).toStdString(), "{r}, {g}, {b}", true};
+void frmFormats::Append(const color::SavedForm& form, QLineEdit* focus) {
     store_.Change([&](color::SavedForms& forms) { forms.push_back(form); });
     ShowNotices();
-    Fill(lstForms->count());
-    txtTemplate->setFocus();
-    txtTemplate->selectAll();
+    FillAt(form.name);
+    focus->setFocus();
+    focus->selectAll();
+}
+
+void frmFormats::FillAt(const std::string& name) {
+    const auto& forms = store_.Forms();
+    const auto found = std::find_if(forms.begin(), forms.end(), [&](const auto& form) { return form.name == name; });
+    Fill(static_cast<int>(BuiltInCount()) + static_cast<int>(found - forms.begin()));
+}
+
+void frmFormats::cmdAdd_Click() {
+    Append({FreeName(QStringLiteral("My form")).toStdString(), "{r}, {g}, {b}", true}, txtTemplate);
 }
 
 void frmFormats::cmdDuplicate_Click() {
     const color::SavedForm form{FreeName(txtName->text() + QStringLiteral(" copy")).toStdString(),
                                 txtTemplate->text().toStdString(), true};
-    if (std::holds_alternative<color::TemplateError>(color::ColorTemplate::Read(form.text))) {
-        return;  // the error shows under the field
+    if (!std::holds_alternative<color::TemplateError>(color::ColorTemplate::Read(form.text))) {
+        Append(form, txtName);  // else the error shows under the field
     }
-    store_.Change([&](color::SavedForms& forms) { forms.push_back(form); });
-    ShowNotices();
-    Fill(lstForms->count());
-    txtName->setFocus();
-    txtName->selectAll();
 }
 
 void frmFormats::cmdRemove_Click() {
@@ -298,9 +302,7 @@ void frmFormats::cmdUndo_Click() {
         forms.insert(forms.begin() + static_cast<std::ptrdiff_t>(std::min(at, forms.size())), form);
     });
     ShowNotices();
-    const auto& forms = store_.Forms();
-    const auto found = std::find(forms.begin(), forms.end(), form);
-    Fill(static_cast<int>(BuiltInCount()) + static_cast<int>(found - forms.begin()));
+    FillAt(form.name);
 }
 
 void frmFormats::cmdSave_Click() {
@@ -339,9 +341,7 @@ void frmFormats::Move(int by) {
         }
     });
     ShowNotices();
-    const auto& forms = store_.Forms();
-    const auto found = std::find_if(forms.begin(), forms.end(), [&](const auto& form) { return form.name == name; });
-    Fill(static_cast<int>(BuiltInCount()) + static_cast<int>(found - forms.begin()));
+    FillAt(name);
 }
 
 void frmFormats::ShowNotices() {

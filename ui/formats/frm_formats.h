@@ -34,6 +34,10 @@ public:
 
 private:
     void Fill(int row);
+    // Filled again with the row of the saved form of that name selected.
+    void FillAt(const std::string& name);
+    // Adds the form to the saved ones, selects it and puts the focus in `focus`.
+    void Append(const color::SavedForm& form, QLineEdit* focus);
     void Selected();
     void Edited();
     void cmdAdd_Click();
