@@ -195,7 +195,7 @@ std::string FormatPlainDecimal(long long value) {
 void AppendShortDecimal(std::string& out, double value, int decimals) {
     constexpr long long kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     decimals = std::clamp(decimals, 0, 9);
-    const long long scale = kPowers[decimals];
+    const auto scale = static_cast<unsigned long long>(kPowers[decimals]);
     const double scaled = value * static_cast<double>(scale);
     // Past 2^62 units no colour's number goes; such a value is no number to write.
     const long long units = std::isfinite(scaled) && std::abs(scaled) < 0x1p62 ? std::llround(scaled) : 0;
@@ -205,9 +205,9 @@ void AppendShortDecimal(std::string& out, double value, int decimals) {
     const unsigned long long magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units)
                                                    : static_cast<unsigned long long>(units);
     char buffer[24];
-    char* end = std::to_chars(std::begin(buffer), std::end(buffer), magnitude / static_cast<unsigned long long>(scale)).ptr;
+    char* end = std::to_chars(std::begin(buffer), std::end(buffer), magnitude / scale).ptr;
     out.append(buffer, end);
-    unsigned long long fraction = magnitude % static_cast<unsigned long long>(scale);
+    unsigned long long fraction = magnitude % scale;
     if (fraction == 0) {
         return;
     }

@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <utility>
-#include <utility>
 
 namespace huemint::color {
 namespace {
@@ -95,12 +94,13 @@ std::string ThreeOf(std::string_view head, const Vector& values, int decimals, s
     return Function(head, ThreeOf(values, {decimals, decimals, decimals}), alpha);
 }
 
-// The fewest decimals for each form with which every colour reads back (found by
-// tst_css_round_trips): a hue of hsl() and hwb() to a tenth of a degree, their
-// percentages to a tenth; Lab's and LCh's numbers to a hundredth; OKLab's lightness to a
-// hundredth of a percent and a and b to 0.00001; OKLCh's chroma to 0.00001 and its hue to a
-// hundredth of a degree; display-p3 and srgb-linear to 0.0001, XYZ to 0.00001.
-constexpr int kHueDecimals = 1;
+// The fewest decimals for each form with which every colour reads back, as
+// tst_css_round_trips checks; with one fewer in any of the numbers, some colour reads back
+// as another. hsl() and hwb() to a tenth, of a degree and of a percent; Lab's and LCh's
+// numbers to a hundredth; OKLab's lightness to a hundredth of a percent and a and b to
+// 0.00001; OKLCh's chroma to 0.00001 and its hue to a hundredth of a degree; display-p3 and
+// srgb-linear to 0.0001, XYZ to 0.00001.
+constexpr int kHslDecimals = 1;
 constexpr std::array<int, 3> kLabDecimals = {2, 2, 2};
 constexpr std::array<int, 3> kOklabDecimals = {2, 5, 5};
 constexpr std::array<int, 3> kOklchDecimals = {2, 5, 2};
@@ -183,14 +183,14 @@ FormNumbers NumbersOf(FunctionForm form, Rgb rgb) {
     switch (form) {
     case FunctionForm::Hsl: {
         const Vector hsl = ToHsl(rgb);
-        return {{{WrittenHue(hsl[0], kHueDecimals), kHueDecimals}, {hsl[1], 1}, {hsl[2], 1}}};
+        return {{{WrittenHue(hsl[0], kHslDecimals), kHslDecimals}, {hsl[1], kHslDecimals}, {hsl[2], kHslDecimals}}};
     }
     case FunctionForm::Hwb: {
         const int max = std::max({rgb.red, rgb.green, rgb.blue});
         const int min = std::min({rgb.red, rgb.green, rgb.blue});
-        return {{{WrittenHue(ToHsl(rgb)[0], kHueDecimals), kHueDecimals},
-                 {100.0 * min / 255, 1},
-                 {100.0 * (255 - max) / 255, 1}}};
+        return {{{WrittenHue(ToHsl(rgb)[0], kHslDecimals), kHslDecimals},
+                 {100.0 * min / 255, kHslDecimals},
+                 {100.0 * (255 - max) / 255, kHslDecimals}}};
     }
     case FunctionForm::Lab:
         return ThreeOf(XyzToLab(LinearSrgbToXyz(Linear(rgb))), kLabDecimals);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace huemint::color;
 
@@ -232,6 +233,55 @@ private slots:
         std::string out;
         AppendShortDecimal(out, value, decimals);
         QCOMPARE(QString::fromStdString(out), text);
+    }
+
+    // No number of any form, for every grey and every 4099th colour at four steps of alpha, is written with an exponent, as NaN, as -0, with a
+    // leading or trailing zero too many, or with a lone point.
+    void numbersAreShort() {
+        const auto badNumber = [](std::string_view number) {
+            if (!number.empty() && number.back() == '%') {
+                number.remove_suffix(1);
+            }
+            if (number == "-0" || number.find_first_not_of("-.0123456789") != std::string_view::npos) {
+                return true;
+            }
+            const std::string_view digits = number.substr(number.starts_with('-') ? 1 : 0);
+            const bool fraction = digits.find('.') != std::string_view::npos;
+            return digits.empty() || digits.front() == '.' || (digits.size() > 1 && digits[0] == '0' && digits[1] != '.') ||
+                   (fraction && (digits.back() == '0' || digits.back() == '.'));
+        };
+        QStringList bad;
+        std::vector<int> colors;
+        for (int value = 0; value < 256; ++value) {
+            colors.push_back(value * 0x010101);
+        }
+        for (int value = 0; value < 1 << 24; value += 4099) {
+            colors.push_back(value);
+        }
+        for (const int rgb : colors) {
+            for (const int alpha : {255, 128, 1, 0}) {
+                const Rgba color{MakeRgb(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF), static_cast<std::uint8_t>(alpha)};
+                for (const ColorForm& form : ColorForms()) {
+                    const std::string text = form.format(color);
+                    const std::size_t open = text.find('(');
+                    if (open == std::string::npos) {
+                        continue;  // hex and names
+                    }
+                    std::string_view rest = std::string_view(text).substr(open + 1);
+                    if (rest.starts_with("display-p3 ") || rest.starts_with("srgb") || rest.starts_with("xyz-d65 ")) {
+                        rest.remove_prefix(rest.find(' ') + 1);
+                    }
+                    for (std::size_t start = 0; start < rest.size();) {
+                        const std::size_t end = std::min(rest.find_first_of(" ,/)", start), rest.size());
+                        if (end > start && badNumber(rest.substr(start, end - start))) {
+                            bad << QString::fromStdString(text);
+                        }
+                        start = end + 1;
+                    }
+                }
+            }
+        }
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral("; "))));
     }
 
     // OKLab of the sRGB primaries as published with the colour space by Björn Ottosson

@@ -1,9 +1,9 @@
 // Every colour, 16,777,216 of them, written in each form that style sheets read and read
 // back through Huemint's own reader: each must give exactly the colour it was written
-// from; and each step of alpha in the forms that carry it. One pass per colour writes all its forms; the sweep is shared by threads. Under
-// the sanitizers, which make each read about ten times as costly even with the colour
-// rules optimised, every 7th colour: 2,396,746 of them, every value of each component
-// among them.
+// from; and each step of alpha in the forms that carry it. One pass per colour writes all
+// its forms; the sweep is shared by threads. Under the sanitizers, which make each read
+// about ten times as costly even with the colour rules optimised, every 7th colour:
+// 2,396,746 of them, every value of each component among them.
 
 #include "color/color_forms.h"
 #include "color/css_color_parser.h"
@@ -78,8 +78,8 @@ private slots:
         {
             std::vector<std::jthread> running;
             for (int i = 1; i < threads; ++i) {
-                running.emplace_back(SweepRange, kColors / threads * i, i + 1 == threads ? kColors : kColors / threads * (i + 1),
-                                     std::ref(parts[static_cast<std::size_t>(i)]));
+                const int last = i + 1 == threads ? kColors : kColors / threads * (i + 1);
+                running.emplace_back(SweepRange, kColors / threads * i, last, std::ref(parts[static_cast<std::size_t>(i)]));
             }
             SweepRange(0, threads == 1 ? kColors : kColors / threads, parts[0]);
         }

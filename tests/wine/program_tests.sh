@@ -311,11 +311,11 @@ converted() {  # converted STATUS OUT [ARGUMENT...]: standard input is the calle
     [ "$status" = "$1" ] && [ "$out" = "$2" ]
 }
 check "--convert prints the colour in the form asked for" \
-    converted 0 "hsl(325 100% 60%)" --convert 'rgb(255 51 171)' --format hsl </dev/null
+    converted 0 "hsl(324.7 100% 60%)" --convert 'rgb(255 51 171)' --format hsl </dev/null
 check "--convert of a text that is not a colour exits with 2" converted 2 "" --convert currentcolor </dev/null
 check "--convert - converts each line, and exits with 1 after a bad one" \
     converted 1 $'#FF33AB\n\n#FF69B4' --convert - <<<$'rgb(255 51 171)\nnope\nhotpink'
-check "an unknown form exits with 2" converted 2 "" --convert red --format cmyk </dev/null
+check "an unknown form exits with 2" converted 2 "" --convert red --format ycc </dev/null
 grep -q "unknown form 'cmyk'" "$work/convert.log" || die "the unknown form's message did not reach standard error"
 # In cmd, "Huemint" is Huemint.com (PATHEXT), which cmd waits for: the output comes before
 # the next command, and the status reaches %ERRORLEVEL%.

@@ -79,7 +79,7 @@ private slots:
         QTest::newRow("Enter, as To RGB writes it") << QStringList{"--format", "rgb"} << 300 << 260 << false
                                                     << QByteArray("RGB(44,4,17)");
         QTest::newRow("oklch") << QStringList{"--format", "oklch"} << 255 << 0 << true
-                               << QByteArray("oklch(62.80% 0.258 29.2)");
+                               << QByteArray("oklch(62.8% 0.25768 29.23)");
     }
     void picksOnce() {
         QFETCH(QStringList, arguments);
