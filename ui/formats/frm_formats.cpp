@@ -294,7 +294,8 @@ void frmFormats::cmdUndo_Click() {
     if (removed_.empty()) {
         return;
     }
-    auto [at, form] = removed_.back();
+    const std::size_t at = removed_.back().first;
+    color::SavedForm form = removed_.back().second;
     removed_.pop_back();
     // Under a free name, where another form took its own meanwhile.
     form.name = FreeName(QString::fromStdString(form.name)).toStdString();
