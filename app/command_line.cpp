@@ -136,8 +136,8 @@ std::variant<int, Start> RunCommandLine(int argc, char* argv[]) {
                                      QStringLiteral("text"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("The form --pick and --convert write (hex by default): %1; for code: %2; or a "
-                       "template, as '{r},{g},{b}'.")
+        QStringLiteral("The form --pick and --convert write (hex by default): %1; for code: %2; one of "
+                       "your saved forms by its name; or a template, as '{r},{g},{b}'.")
             .arg(QString::fromStdString(color::ColorFormNames()), QString::fromStdString(color::CodeFormNames())),
         QStringLiteral("form"));
     parser.addOption(help);
