@@ -8,14 +8,18 @@
 #include "app/scale_command.h"
 #include "color/contrast_lines.h"
 #include "color/css_color_parser.h"
+#include "color/code_forms.h"
 #include "platform/display_check.h"
+#include "platform/saved_forms_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace huemint::app {
 namespace {
@@ -67,6 +71,61 @@ struct ScaleOptions {
     QCommandLineOption add{QStringLiteral("add"), QStringLiteral("The color --palette adds."),
                            QStringLiteral("color")};
 };
+
+// The form of a template under `name`, kept for the program's run as the table's forms
+// are; or what is wrong with it.
+std::variant<const color::ColorForm*, QString> KeptTemplateForm(const std::string& text, const std::string& name) {
+    static std::string keptText;
+    static std::string keptName;
+    static std::optional<color::ColorForm> kept;
+    keptText = text;
+    keptName = name;
+    auto form = color::TemplateForm(keptText, keptName);
+    if (auto* error = std::get_if<std::string>(&form)) {
+        return QStringLiteral("bad template%1: %2")
+            .arg(name == text ? QString() : QStringLiteral(" in the form '%1'").arg(QString::fromStdString(name)),
+                 QString::fromStdString(*error));
+    }
+    kept = std::get<color::ColorForm>(std::move(form));
+    return &*kept;
+}
+
+// The user's form of that name, from the saved forms; a file of them that cannot be read
+// is set aside, and the user told.
+std::optional<std::string> SavedTemplate(const std::string& name, const QString& program) {
+    platform::SavedFormsStore store;
+    const color::SavedForm* saved = color::FindSavedForm(store.Forms(), name);
+    while (const auto notice = store.TakeNotice()) {
+        if (notice->kind == platform::StoreNotice::SetAside) {
+            Print(stderr, program + QStringLiteral(": %1 could not be read; it was set aside as %2\n")
+                                        .arg(QDir::toNativeSeparators(store.Path()),
+                                             QDir::toNativeSeparators(notice->path)));
+        }
+    }
+    return saved == nullptr ? std::nullopt : std::optional<std::string>(saved->text);
+}
+
+// The form --format names: a template where its value holds a "{", else a form's name:
+// a built-in one's, or else one of the user's saved forms.
+std::variant<const color::ColorForm*, QString> ChosenForm(const std::string& value, const QString& program) {
+    if (value.find('{') != std::string::npos) {
+        return KeptTemplateForm(value, value);
+    }
+    const color::ColorForm* named = color::FindColorForm(value);
+    if (named == nullptr) {
+        named = color::FindCodeForm(value);
+    }
+    if (named != nullptr) {
+        return named;
+    }
+    if (const auto saved = SavedTemplate(value, program)) {
+        return KeptTemplateForm(*saved, value);
+    }
+    return QStringLiteral("unknown form '%1'; the forms are %2, %3, your saved forms, or a template such as "
+                          "'{r},{g},{b}'")
+        .arg(QString::fromStdString(value), QString::fromStdString(color::ColorFormNames()),
+             QString::fromStdString(color::CodeFormNames()));
+}
 
 // What is wrong with the program's own options, or nothing.
 QString OptionsError(const QCommandLineParser& parser, const QCommandLineOption& pick, const QCommandLineOption& convert,
@@ -305,8 +364,9 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
                                      QStringLiteral("text"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("The form --pick, --convert, --scale and --harmony write (hex by default): %1.")
-            .arg(QString::fromStdString(color::ColorFormNames())),
+        QStringLiteral("The form --pick, --convert, --scale and --harmony write (hex by default): %1; for code: %2; "
+                       "one of your saved forms by its name; or a template, as '{r},{g},{b}'.")
+            .arg(QString::fromStdString(color::ColorFormNames()), QString::fromStdString(color::CodeFormNames())),
         QStringLiteral("form"));
     parser.addOption(help);
     parser.addOption(version);
@@ -362,13 +422,12 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
     if (const std::optional<int> status = contrast.Run(parser, scaleOptions.as, program)) {
         return *status;
     }
-    const std::string formName = parser.isSet(format) ? parser.value(format).toStdString() : "hex";
-    const color::ColorForm* form = color::FindColorForm(formName);
-    if (form == nullptr) {
-        Print(stderr, program + QStringLiteral(": unknown form '%1'; the forms are %2\n")
-                                    .arg(parser.value(format), QString::fromStdString(color::ColorFormNames())));
+    const auto chosen = ChosenForm(parser.isSet(format) ? parser.value(format).toStdString() : "hex", program);
+    if (const auto* error = std::get_if<QString>(&chosen)) {
+        Print(stderr, program + QStringLiteral(": ") + *error + QStringLiteral("\n"));
         return kUsageError;
     }
+    const color::ColorForm* form = std::get<const color::ColorForm*>(chosen);
     if (parser.isSet(pick) && form->name == "name") {
         // A colour picked from the screen has a name about once in a hundred thousand.
         Print(stderr, program + QStringLiteral(": --pick cannot write the form name: most colors have none\n"));

@@ -165,12 +165,16 @@ picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY="
             "$build/bench/huemint-bench-pick" --moves 1000)
 # In the build folder, on the disk: the scratch folder may be in memory.
 history=$("$build/bench/huemint-bench-history" --adds 1000 --folder "$build")
-menus=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
-            "$build/bench/huemint-bench-menu" --opens 200)
+menus=$(for forms in 0 10; do
+            env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+                "$build/bench/huemint-bench-menu" --opens 200 --saved-forms "$forms"
+        done)
 contrast=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
                "$build/bench/huemint-bench-contrast" --changes 1000)
 
-conversions=$(env -i HOME="$scratch/home" "$build/bench/huemint-bench-convert" "$build/app/huemint")
+conversions=$(env -i HOME="$scratch/home" "$build/bench/huemint-bench-convert" "$build/app/huemint"
+              env -i HOME="$scratch/home" "$build/bench/huemint-bench-convert" --format '{r},{g},{b},{a}' \
+                  "$build/app/huemint")
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 peers=$(IFS=,; echo "${versions[*]:-none installed}" | sed 's/,/, /g')
@@ -240,9 +244,9 @@ $(sed 's/^/- /' <<<"$menus")
 ## Converting on the command line
 
 \`huemint --convert - --format oklch\` over lines of colours in mixed forms of CSS Color 4,
-then \`--format css-rgb\` over lines of which a quarter are \`color-mix()\` and a quarter
-relative colours, read from a file and written to a pipe (\`huemint-bench-convert\`, in
-the same command):
+then \`--format css-rgb\`, and then a template of four placeholders, over lines of which a
+quarter are \`color-mix()\` and a quarter relative colours, read from a file and written to
+a pipe (\`huemint-bench-convert\`, in the same command):
 
 $(sed 's/^/- /' <<<"$conversions")
 

@@ -6,6 +6,7 @@
 #include "color/hex_color.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ namespace huemint::color {
 struct ColorForm {
     std::string_view name;
     // An empty text where the form has none for the colour: only `name` has none for most.
-    std::string (*format)(Rgba color);
+    std::function<std::string(Rgba color)> format;
     bool alpha;   // carries alpha; the others write the opaque colour
     bool css;     // style sheets read it, and so Huemint reads it back as the colour it was
     bool swatch;  // listed in the swatch's Copy As

@@ -50,13 +50,6 @@ const std::array<std::string, 256>& StepTexts() {
     return table;
 }
 
-// One number of a function's text: its value, its decimals, whether it is a percentage.
-struct Number {
-    double value;
-    int decimals;
-    bool percent = false;
-};
-
 // The text closed: " / alpha" (or `before` and alpha) where the colour is not opaque, and ")".
 std::string Closed(std::string text, std::uint8_t alpha, std::string_view before = " / ") {
     if (alpha != 255) {
@@ -67,40 +60,38 @@ std::string Closed(std::string text, std::uint8_t alpha, std::string_view before
     return text;
 }
 
-// `head` (as "hsl(" or "color(srgb "), then the numbers apart by blanks, closed.
-std::string Function(std::string_view head, const std::array<Number, 3>& numbers, std::uint8_t alpha) {
+// `head` (as "hsl(" or "color(srgb "), then the numbers apart by blanks, those from
+// `percentFrom` up to `percentTo` followed by %, closed.
+std::string Function(std::string_view head, const FormNumbers& numbers, std::uint8_t alpha,
+                     std::size_t percentFrom = 0, std::size_t percentTo = 0) {
     std::string text(head);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i > 0) {
             text.push_back(' ');
         }
         AppendShortDecimal(text, numbers[i].value, numbers[i].decimals);
-        if (numbers[i].percent) {
+        if (i >= percentFrom && i < percentTo) {
             text.push_back('%');
         }
     }
     return Closed(std::move(text), alpha);
 }
 
-// Lightness in percent, chroma and hue with their decimals; hue 0 where the chroma
-// rounds to 0.
-std::string Polar(std::string_view head, const Vector& lch, const std::array<int, 3>& decimals, std::uint8_t alpha) {
+// Lightness, chroma and hue with their decimals; hue 0 where the chroma rounds to 0.
+FormNumbers Polar(const Vector& lch, const std::array<int, 3>& decimals) {
     const double scale = std::pow(10.0, decimals[1]);
     const bool grey = std::llround(lch[1] * scale) == 0;
-    return Function(head,
-                    {{{lch[0], decimals[0], true},
-                      {grey ? 0 : lch[1], decimals[1]},
-                      {grey ? 0 : WrittenHue(lch[2], decimals[2]), decimals[2]}}},
-                    alpha);
+    return {{{lch[0], decimals[0]},
+             {grey ? 0 : lch[1], decimals[1]},
+             {grey ? 0 : WrittenHue(lch[2], decimals[2]), decimals[2]}}};
 }
 
-std::string Cartesian(std::string_view head, const Vector& lab, const std::array<int, 3>& decimals,
-                      std::uint8_t alpha) {
-    return Function(head, {{{lab[0], decimals[0], true}, {lab[1], decimals[1]}, {lab[2], decimals[2]}}}, alpha);
+FormNumbers ThreeOf(const Vector& values, const std::array<int, 3>& decimals) {
+    return {{{values[0], decimals[0]}, {values[1], decimals[1]}, {values[2], decimals[2]}}};
 }
 
 std::string ThreeOf(std::string_view head, const Vector& values, int decimals, std::uint8_t alpha) {
-    return Function(head, {{{values[0], decimals}, {values[1], decimals}, {values[2], decimals}}}, alpha);
+    return Function(head, ThreeOf(values, {decimals, decimals, decimals}), alpha);
 }
 
 // The fewest decimals for each form with which every colour reads back, as
@@ -192,42 +183,54 @@ std::string FormatCssRgbWithCommas(Rgba color) {
     return CssRgb(color, color.Opaque() ? "rgb(" : "rgba(", ", ", ", ");
 }
 
-std::string FormatHsl(Rgba color) {
-    const Vector hsl = ToHsl(color.rgb);
-    return Function("hsl(",
-                    {{{WrittenHue(hsl[0], kHslDecimals), kHslDecimals}, {hsl[1], kHslDecimals, true},
-                      {hsl[2], kHslDecimals, true}}},
-                    color.alpha);
+FormNumbers NumbersOf(FunctionForm form, Rgb rgb) {
+    switch (form) {
+    case FunctionForm::Hsl: {
+        const Vector hsl = ToHsl(rgb);
+        return {{{WrittenHue(hsl[0], kHslDecimals), kHslDecimals}, {hsl[1], kHslDecimals}, {hsl[2], kHslDecimals}}};
+    }
+    case FunctionForm::Hwb: {
+        const int max = std::max({rgb.red, rgb.green, rgb.blue});
+        const int min = std::min({rgb.red, rgb.green, rgb.blue});
+        return {{{WrittenHue(ToHsl(rgb)[0], kHslDecimals), kHslDecimals},
+                 {100.0 * min / 255, kHslDecimals},
+                 {100.0 * (255 - max) / 255, kHslDecimals}}};
+    }
+    case FunctionForm::Lab:
+        return ThreeOf(XyzToLab(LinearSrgbToXyz(Linear(rgb))), kLabDecimals);
+    case FunctionForm::Lch:
+        return Polar(CartesianToPolar(XyzToLab(LinearSrgbToXyz(Linear(rgb)))), kLabDecimals);
+    case FunctionForm::Oklab: {
+        const Oklab lab = ToOklab(rgb);
+        return ThreeOf({100 * lab.lightness, lab.a, lab.b}, kOklabDecimals);
+    }
+    case FunctionForm::Oklch:
+        return Polar(ToOklchPercent(rgb), kOklchDecimals);
+    case FunctionForm::DisplayP3:
+        return ThreeOf(XyzToRgb(RgbSpace::DisplayP3, LinearSrgbToXyz(Linear(rgb))),
+                       {kDisplayP3Decimals, kDisplayP3Decimals, kDisplayP3Decimals});
+    }
+    return {};
 }
 
-std::string FormatHwb(Rgba color) {
-    const double hue = ToHsl(color.rgb)[0];
-    const int max = std::max({color.rgb.red, color.rgb.green, color.rgb.blue});
-    const int min = std::min({color.rgb.red, color.rgb.green, color.rgb.blue});
-    return Function("hwb(",
-                    {{{WrittenHue(hue, kHslDecimals), kHslDecimals}, {100.0 * min / 255, kHslDecimals, true},
-                      {100.0 * (255 - max) / 255, kHslDecimals, true}}},
-                    color.alpha);
-}
+std::string FormatHsl(Rgba color) { return Function("hsl(", NumbersOf(FunctionForm::Hsl, color.rgb), color.alpha, 1, 3); }
 
-std::string FormatLab(Rgba color) {
-    return Cartesian("lab(", XyzToLab(LinearSrgbToXyz(Linear(color.rgb))), kLabDecimals, color.alpha);
-}
+std::string FormatHwb(Rgba color) { return Function("hwb(", NumbersOf(FunctionForm::Hwb, color.rgb), color.alpha, 1, 3); }
 
-std::string FormatLch(Rgba color) {
-    return Polar("lch(", CartesianToPolar(XyzToLab(LinearSrgbToXyz(Linear(color.rgb)))), kLabDecimals, color.alpha);
-}
+std::string FormatLab(Rgba color) { return Function("lab(", NumbersOf(FunctionForm::Lab, color.rgb), color.alpha, 0, 1); }
+
+std::string FormatLch(Rgba color) { return Function("lch(", NumbersOf(FunctionForm::Lch, color.rgb), color.alpha, 0, 1); }
 
 std::string FormatOklab(Rgba color) {
-    const Oklab lab = ToOklab(color.rgb);
-    return Cartesian("oklab(", {100 * lab.lightness, lab.a, lab.b}, kOklabDecimals, color.alpha);
+    return Function("oklab(", NumbersOf(FunctionForm::Oklab, color.rgb), color.alpha, 0, 1);
 }
 
-std::string FormatOklch(Rgba color) { return Polar("oklch(", ToOklchPercent(color.rgb), kOklchDecimals, color.alpha); }
+std::string FormatOklch(Rgba color) {
+    return Function("oklch(", NumbersOf(FunctionForm::Oklch, color.rgb), color.alpha, 0, 1);
+}
 
 std::string FormatDisplayP3(Rgba color) {
-    return ThreeOf("color(display-p3 ", XyzToRgb(RgbSpace::DisplayP3, LinearSrgbToXyz(Linear(color.rgb))), kDisplayP3Decimals,
-                   color.alpha);
+    return Function("color(display-p3 ", NumbersOf(FunctionForm::DisplayP3, color.rgb), color.alpha);
 }
 
 std::string FormatSrgb(Rgba color) {

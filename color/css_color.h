@@ -19,6 +19,7 @@
 #include "color/color_spaces.h"
 #include "color/hex_color.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,6 +43,19 @@ Vector ToOklchPercent(Rgb rgb);
 
 // `degrees` as a text's hue with `decimals`: 0 where it would round to 360.
 double WrittenHue(double degrees, int decimals);
+
+// One number of a form's text, unrounded, with the decimals the text writes it with.
+struct FormNumber {
+    double value = 0;
+    int decimals = 0;
+};
+using FormNumbers = std::array<FormNumber, 3>;
+
+// The three numbers of each function form, in the units of its text (percent where it
+// writes %; Lab's lightness 0..100, OKLab's and OKLCh's in percent too), hues as written:
+// 0 where they would round to 360, and 0 where the chroma rounds to 0.
+enum class FunctionForm { Hsl, Hwb, Lab, Lch, Oklab, Oklch, DisplayP3 };
+FormNumbers NumbersOf(FunctionForm form, Rgb rgb);
 
 // The fewest decimals of alpha / 255 that read back as `alpha`: "0.5" for 128.
 std::string_view AlphaText(std::uint8_t alpha);

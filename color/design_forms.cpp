@@ -27,11 +27,15 @@ std::string Tenths(std::string text, std::initializer_list<double> values, std::
 
 }  // namespace
 
-std::string FormatHsv(Rgb rgb) {
+FormNumbers HsvNumbers(Rgb rgb) {
     const int max = std::max({rgb.red, rgb.green, rgb.blue});
     const int min = std::min({rgb.red, rgb.green, rgb.blue});
-    const double saturation = max == 0 ? 0.0 : 100.0 * (max - min) / max;
-    return Tenths("hsv(", {WrittenHue(ToHsl(rgb)[0], 1), saturation, 100.0 * max / 255}, 1);
+    return {{{WrittenHue(ToHsl(rgb)[0], 1), 1}, {max == 0 ? 0.0 : 100.0 * (max - min) / max, 1}, {100.0 * max / 255, 1}}};
+}
+
+std::string FormatHsv(Rgb rgb) {
+    const FormNumbers hsv = HsvNumbers(rgb);
+    return Tenths("hsv(", {hsv[0].value, hsv[1].value, hsv[2].value}, 1);
 }
 
 std::string FormatCmyk(Rgb rgb) {

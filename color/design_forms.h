@@ -4,11 +4,15 @@
 // no print colour. Huemint writes them and does not read them back. Each number to a
 // tenth, without trailing zeros; a grey's hue is 0.
 
+#include "color/css_color.h"
 #include "color/hex_color.h"
 
 #include <string>
 
 namespace huemint::color {
+
+// HSV's hue in degrees, saturation and value in percent, each to a tenth.
+FormNumbers HsvNumbers(Rgb rgb);
 
 std::string FormatHsv(Rgb rgb);   // "hsv(324.7 80% 100%)"
 std::string FormatCmyk(Rgb rgb);  // "cmyk(0% 80% 32.9% 0%)"

@@ -10,8 +10,8 @@
 # Flags after RUNS go to libFuzzer and override the defaults (-seed=7, -max_len=256 ...).
 # The seeds in fuzz/corpus/<target>/ are UTF-8 text; the targets of a box's text read
 # UTF-16, so each run starts from a fresh UTF-16 copy in build/fuzz/corpus/ and leaves the
-# source tree alone; read_palette and contrast_lines read a file's bytes, and get their
-# seeds as they are.
+# source tree alone; read_palette, contrast_lines and read_template read bytes (a file's,
+# a template's UTF-8), and get their seeds as they are.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/common.sh"
 
@@ -28,9 +28,9 @@ out="$HUEMINT_ROOT/build/fuzz"
 # binary name : the rule it fuzzes
 targets=(read_leading_number:ReadLeadingNumber parse_hex_color:ParseHexColor component_entry:ClampComponent
          read_css_color:ReadCssColor read_css_color5:"ReadCssColor (CSS Color 5)" read_palette:ReadPalette
-         contrast_lines:ContrastLineChecker)
+         contrast_lines:ContrastLineChecker read_template:ColorTemplate::Read)
 # The targets that read files take their seeds' bytes as they are.
-byte_targets=" read_palette contrast_lines "
+byte_targets=" read_palette contrast_lines read_template "
 passed=0
 failed=0
 for target in "${targets[@]}"; do

@@ -2,6 +2,8 @@
 
 #include "color/color_forms.h"
 #include "ui/classic/system_colors.h"
+#include "ui/formats/copy_as_forms.h"
+#include "ui/formats/frm_formats.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
 
@@ -21,19 +23,23 @@ QPushButton* AddColumnButton(QWidget* window, QBoxLayout* column, const QString&
 }
 
 QPushButton* AddCopyAsButton(QWidget* window, QBoxLayout* column, std::function<std::optional<color::Rgb>()> selected,
-                             std::function<void(const QString&)> copy) {
+                             std::function<void(const QString&)> copy, platform::Services& services) {
     QPushButton* button = AddColumnButton(window, column, QStringLiteral("cmdCopyAs"), QStringLiteral("Copy &As"));
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("mnuCopyAs"));
     button->setMenu(menu);
-    QObject::connect(menu, &QMenu::aboutToShow, window, [menu, selected = std::move(selected), copy = std::move(copy)] {
+    QObject::connect(menu, &QMenu::aboutToShow, window, [=, &services] {
         menu->clear();
-        if (const std::optional<color::Rgb> rgb = selected()) {
+        const std::optional<color::Rgb> rgb = selected();
+        if (rgb) {
             for (const std::string& text : color::EveryFormText(*rgb)) {
                 const QString form = ToQString(text);
                 menu->addAction(form, menu, [copy, form] { copy(form); });
             }
+            AddSavedFormItems(menu, *rgb, copy, SavedFormsPath(services));
         }
+        menu->addAction(QStringLiteral("&Formats..."), window,
+                        [=, &services] { frmFormats::Open(window, services, rgb.value_or(color::Rgb{})); });
     });
     return button;
 }

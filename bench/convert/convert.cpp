@@ -1,9 +1,10 @@
-// huemint-bench-convert [--lines N] PROGRAM: the time and memory of `PROGRAM --convert -
-// --format oklch` over N lines (default 1,000,000) of colours in mixed forms, every CSS
-// Color 4 syntax with varied values, so that each line is read and mapped anew; then of
-// `--format css-rgb` over N lines of which a quarter are color-mix() and a quarter
-// relative colours, the rest as before. The input is written to a file first, so that
-// only the conversion is timed; the output is read through a pipe and its lines counted.
+// huemint-bench-convert [--lines N] [--format FORM] PROGRAM: the time and memory of
+// `PROGRAM --convert - --format oklch` over N lines (default 1,000,000) of colours in
+// mixed forms, every CSS Color 4 syntax with varied values, so that each line is read and
+// mapped anew; then of `--format css-rgb` over N lines of which a quarter are color-mix()
+// and a quarter relative colours, the rest as before. With --format, only the second
+// lines, in FORM (a template, say). The input is written to a file first, so that only
+// the conversion is timed; the output is read through a pipe and its lines counted.
 // Prints the time on the clock and in CPU, and the peak memory; then the same for ten
 // times the lines, whose peak memory must stay the same, as the lines are streamed.
 // Fails when a line is missing or the status is not 0.
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,26 +118,41 @@ Measured Convert(const char* program, const std::string& input, const char* form
 
 int main(int argc, char* argv[]) {
     long lines = kDefaultLines;
-    if (argc == 4 && std::strcmp(argv[1], "--lines") == 0) {
-        lines = std::max(1L, std::atol(argv[2]));
-    } else if (argc != 2) {
-        std::fprintf(stderr, "usage: huemint-bench-convert [--lines N] PROGRAM\n");
+    const char* asked = nullptr;
+    int next = 1;
+    for (; next + 1 < argc; next += 2) {
+        if (std::strcmp(argv[next], "--lines") == 0) {
+            lines = std::max(1L, std::atol(argv[next + 1]));
+        } else if (std::strcmp(argv[next], "--format") == 0) {
+            asked = argv[next + 1];
+        } else {
+            break;
+        }
+    }
+    if (next != argc - 1) {
+        std::fprintf(stderr, "usage: huemint-bench-convert [--lines N] [--format FORM] PROGRAM\n");
         return 2;
     }
     const char* program = argv[argc - 1];
-    for (const bool css5 : {false, true}) {
+    struct Run {
+        bool css5;
+        const char* format;
+    };
+    const std::vector<Run> runs =
+        asked != nullptr ? std::vector<Run>{{true, asked}} : std::vector<Run>{{false, "oklch"}, {true, "css-rgb"}};
+    for (const Run& run : runs) {
         for (const long count : {lines, 10 * lines}) {
-            const std::string input = WriteInput(count, css5);
-            const Measured measured = Convert(program, input, css5 ? "css-rgb" : "oklch");
+            const std::string input = WriteInput(count, run.css5);
+            const Measured measured = Convert(program, input, run.format);
             std::remove(input.c_str());
             if (measured.status != 0 || measured.lines != count) {
                 std::fprintf(stderr, "%ld lines in, %ld out, status %d\n", count, measured.lines, measured.status);
                 return 1;
             }
-            std::printf("%ld lines of %s: %.2f s (%.2f s of CPU), peak memory %.1f MiB\n", count,
-                        css5 ? "mixed forms, half of them color-mix() and relative colours, to css-rgb"
-                             : "mixed forms of CSS Color 4 to oklch()",
-                        measured.seconds, measured.cpuSeconds, static_cast<double>(measured.peakKiB) / 1024);
+            std::printf("%ld lines of %s to %s: %.2f s (%.2f s of CPU), peak memory %.1f MiB\n", count,
+                        run.css5 ? "mixed forms, half of them color-mix() and relative colours"
+                                 : "mixed forms of CSS Color 4",
+                        run.format, measured.seconds, measured.cpuSeconds, static_cast<double>(measured.peakKiB) / 1024);
             std::fflush(stdout);
         }
     }

@@ -1,5 +1,6 @@
-// huemint-bench-menu [--opens N]: time to open the swatch's context menu with its Copy As
-// submenu on the real main window, from the right mouse button's press on the swatch to
+// huemint-bench-menu [--opens N] [--saved-forms M]: time to open the swatch's context menu
+// with its Copy As submenu on the real main window, with M of the user's forms in it (0 by
+// default; written to a data folder of its own, never the user's), from the right mouse button's press on the swatch to
 // the submenu shown, through a click on Copy As; between opens it waits until the server
 // has hidden both menus, so that each open maps them again. Runs on any platform;
 // bench/run.sh runs it on its Xvfb (QT_QPA_PLATFORM=xcb), where each menu is a real X
@@ -8,11 +9,15 @@
 #include "app/app_info.h"
 #include "bench/support/main_window.h"
 #include "color/color_forms.h"
+#include "color/color_template.h"
+#include "color/saved_forms.h"
+#include "platform/saved_forms_store.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -97,8 +102,20 @@ int main(int argc, char* argv[]) {
     app::SetUp(application);
     const int opens = bench::CountAsked(QApplication::arguments(), QStringLiteral("--opens"), kDefaultOpens);
     if (opens < 2) {
-        std::fprintf(stderr, "usage: huemint-bench-menu [--opens N], N at least 2\n");
+        std::fprintf(stderr, "usage: huemint-bench-menu [--opens N] [--saved-forms M], N at least 2\n");
         return 2;
+    }
+
+    const int savedForms = bench::CountAsked(QApplication::arguments(), QStringLiteral("--saved-forms"), 0);
+    QTemporaryDir data;
+    color::SavedForms forms;
+    if (savedForms > 0) {
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        for (int i = 0; i < savedForms; ++i) {
+            forms.push_back({"form " + std::to_string(i), "{r}, {g}, {b} #" + std::to_string(i) + " {hsl_h:.1f}", true});
+        }
+        platform::SavedFormsStore store;
+        store.Change([&forms](color::SavedForms& saved) { saved = forms; });
     }
 
     bench::MainWindow mainWindow;
@@ -108,10 +125,14 @@ int main(int argc, char* argv[]) {
     ui::frmConvert& window = mainWindow.Window();
     auto* const swatch = window.findChild<QLineEdit*>(QStringLiteral("txtColor"));
     const QColor shown = swatch->palette().color(swatch->backgroundRole());
+    const color::Rgb rgb{std::uint8_t(shown.red()), std::uint8_t(shown.green()), std::uint8_t(shown.blue())};
     QStringList expected;
-    for (const std::string& text : color::CopyAsTexts({std::uint8_t(shown.red()), std::uint8_t(shown.green()),
-                                                       std::uint8_t(shown.blue())})) {
+    for (const std::string& text : color::CopyAsTexts(rgb)) {
         expected << QString::fromStdString(text);
+    }
+    for (const color::SavedForm& form : forms) {
+        expected << QString::fromStdString(
+            std::get<color::ColorTemplate>(color::ColorTemplate::Read(form.text)).Format(color::Rgba{rgb}));
     }
 
     std::vector<double> times;
@@ -124,8 +145,8 @@ int main(int argc, char* argv[]) {
         times.push_back(ms);
     }
     const bench::Spread later = bench::SpreadOf({times.begin() + 1, times.end()});
-    std::printf("Context menu with Copy As: %.2f ms per open after the first (median of %zu; 90th percentile %.2f, "
-                "slowest %.2f); the first %.2f ms\n",
-                later.median, later.count, later.ninetieth, later.slowest, times.front());
+    std::printf("Context menu with Copy As and %d saved forms: %.2f ms per open after the first (median of %zu; 90th "
+                "percentile %.2f, slowest %.2f); the first %.2f ms\n",
+                savedForms, later.median, later.count, later.ninetieth, later.slowest, times.front());
     return 0;
 }

@@ -1,7 +1,7 @@
 # Debian packages the two commands need, by purpose. Sourced by scripts/*.sh.
 
 # Building and running the program.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ libfmt-dev qt6-base-dev libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core)
 # The Wayland clipboard keeper, which the package holds.
 BUILD_PACKAGES+=(libwayland-dev)
 
@@ -16,6 +16,9 @@ TEST_PACKAGES+=(python3)
 
 # The contrast grid's HTML page, loaded by headless Chromium.
 TEST_PACKAGES+=(chromium)
+
+# Compiling the GLSL form for code as a shader.
+TEST_PACKAGES+=(glslang-tools)
 
 # Compiling again, in the next run of the test command, only what changed.
 TEST_PACKAGES+=(ccache)
@@ -34,7 +37,7 @@ TEST_PACKAGES+=(gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome xdg-desk
 # The Windows side: Qt for Windows from Debian's source, Huemint.exe, the installer; and
 # running them under Wine, driven from outside with XTEST, xclip and screen pixels. Wine's
 # fonts stand in for Windows' (python3-fonttools makes its Microsoft Sans Serif).
-WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev perl qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis zip)
+WINDOWS_PACKAGES=(cmake ninja-build dpkg-dev perl libfmt-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix nsis zip)
 WINE_PACKAGES=(wine wine64 fonts-wine python3-fonttools xvfb xclip xdotool imagemagick tesseract-ocr tesseract-ocr-eng)
 
 # The start-up benchmark: a virtual X display, a session bus and the client library of

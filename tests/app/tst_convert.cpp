@@ -3,19 +3,25 @@
 
 #include "tests/support/program_run.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using huemint::test::ProgramRun;
 
 namespace {
 
-ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}) {
-    return huemint::test::RunHuemintWithoutDisplay(arguments, input);
+// `dataHome`, where given, is the folder of Huemint's data (the saved forms among it).
+ProgramRun RunHuemint(const QStringList& arguments, const QByteArray& input = {}, const QString& dataHome = {}) {
+    return huemint::test::RunHuemintWithoutDisplay(arguments, input, dataHome);
 }
 
 const QByteArray kForms = "hex, rgb, css-hex, css-rgb, css-rgb-legacy, hsl, oklch, hwb, lab, lch, oklab, "
-                          "display-p3, srgb, srgb-linear, xyz, hsv, cmyk, name";
+                          "display-p3, srgb, srgb-linear, xyz, hsv, cmyk, name, swiftui, uikit, compose, flutter, "
+                          "android, csharp, java, glsl, unity, scss, tailwind, css-var, your saved forms, or a "
+                          "template such as '{r},{g},{b}'";
 const QByteArray kReadable =
     "Huemint reads one CSS color: #rgb, #rrggbb or with alpha, a name such as hotpink,\n"
     "rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix() or rgb(from ...).\n";
@@ -100,6 +106,16 @@ private slots:
         row("rgb(0 0 255 / 0.002)", "srgb", "color(srgb 0 0 1 / 0.004)");
         row("transparent", "css-rgb-legacy", "rgba(0, 0, 0, 0)");
         row("rgb(255 51 171 / 100%)", "css-rgb", "rgb(255 51 171)");
+        // Templates, wherever the value holds a brace, and the forms for code by name.
+        row("#ff33ab", "{r},{g},{b}", "255,51,171");
+        row("#ff33ab", "Color(0xFF{HEX})", "Color(0xFFFF33AB)");
+        row("#ff33ab", "{rf:.3f} {gf:.3f} {bf:.3f}", "1.000 0.200 0.671");
+        row("#ff33ab", "{{{r}}}", "{255}");
+        row("#ff33ab80", "{hex8} {a}", "ff33ab80 0.5");
+        row("#ff33ab80", "compose", "Color(0x80FF33AB)");
+        row("#ff33ab", "swiftui", "Color(red: 1, green: 0.2, blue: 0.67, opacity: 1)");
+        row("#ff33ab", "csharp", "Color.FromArgb(255, 255, 51, 171)");
+        row("#ff33ab", "tailwind", "[#ff33ab]");
     }
     void writesEveryForm() {
         QFETCH(QString, text);
@@ -204,6 +220,58 @@ private slots:
         QCOMPARE(lines.exitCode, 0);
     }
 
+    // A saved form by its name, for one colour and for lines; a built-in name is the
+    // built-in form's; a saved template with an error is a usage error naming the form.
+    void savedFormsByName() {
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("huemint")));
+        QFile file(data.filePath(QStringLiteral("huemint/forms.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# Huemint forms 1\nflutter\t1\tnot {r}\nmine\t1\t<{HEX}|{a}>\nbroken\t0\t{r\n");
+        file.close();
+        const ProgramRun one = RunHuemint({"--convert", "#ff33ab80", "--format", "mine"}, {}, data.path());
+        QCOMPARE(one.err, QByteArray());
+        QCOMPARE(one.out, QByteArray("<FF33AB|0.5>\n"));
+        QCOMPARE(one.exitCode, 0);
+        const ProgramRun lines = RunHuemint({"--convert", "-", "--format", "mine"}, "red\nblue\n", data.path());
+        QCOMPARE(lines.out, QByteArray("<FF0000|1>\n<0000FF|1>\n"));
+        QCOMPARE(RunHuemint({"--convert", "red", "--format", "flutter"}, {}, data.path()).out,
+                 QByteArray("Color(0xFFFF0000)\n"));
+        const ProgramRun broken = RunHuemint({"--convert", "red", "--format", "broken"}, {}, data.path());
+        QCOMPARE(broken.err, QByteArray("huemint: bad template in the form 'broken': an unclosed brace \"{\" at column 1\n"));
+        QCOMPARE(broken.exitCode, 2);
+    }
+
+    // A saved-forms file that does not read is set aside, bytes unchanged, and said so once;
+    // the built-in forms work all the while.
+    void unreadableSavedFormsAreSetAside() {
+        QTemporaryDir data;
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("huemint")));
+        const QString path = data.filePath(QStringLiteral("huemint/forms.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a forms file\n");
+        file.close();
+        QCOMPARE(RunHuemint({"--convert", "red", "--format", "swiftui"}, {}, data.path()).err, QByteArray());
+        QVERIFY(QFile::exists(path));  // a built-in form reads no file
+        const ProgramRun run = RunHuemint({"--convert", "red", "--format", "mine"}, {}, data.path());
+        QVERIFY2(run.err.startsWith("huemint: " + QDir::toNativeSeparators(path).toLocal8Bit() +
+                                    " could not be read; it was set aside as "),
+                 run.err.constData());
+        QVERIFY(run.err.contains("unknown form 'mine'"));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(!QFile::exists(path));
+        const QStringList aside = QDir(data.filePath(QStringLiteral("huemint"))).entryList(QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(data.filePath(QStringLiteral("huemint/") + aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("not a forms file\n"));
+        QCOMPARE(RunHuemint({"--convert", "red", "--format", "mine"}, {}, data.path()).err,
+                 QByteArray("huemint: unknown form 'mine'; the forms are " + kForms + "\n"));
+        QCOMPARE(RunHuemint({"--convert", "red", "--format", "css-var"}, {}, data.path()).out,
+                 QByteArray("--color: #ff0000;\n"));
+    }
+
     // Usage errors and a text that is no colour: a message, status 2, nothing converted.
     void refusesWhatItCannotDo_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -220,6 +288,16 @@ private slots:
         QTest::newRow("unknown form with --pick")
             << QStringList{"--pick", "--format", "cymk"}
             << QByteArray("huemint: unknown form 'cymk'; the forms are " + kForms + "\n");
+        QTest::newRow("unknown placeholder") << QStringList{"--convert", "red", "--format", "rgb({r}, {green})"}
+                                             << QByteArray("huemint: bad template: an unknown placeholder {green} at "
+                                                           "column 10\n");
+        QTest::newRow("bad spec") << QStringList{"--convert", "-", "--format", "{r:.2f}"}
+                                  << QByteArray("huemint: bad template: a bad spec \".2f\" in {r:.2f} at column 1");
+        QTest::newRow("unclosed brace with --pick") << QStringList{"--pick", "--format", "{r} {g"}
+                                                    << QByteArray("huemint: bad template: an unclosed brace \"{\" at "
+                                                                  "column 5\n");
+        QTest::newRow("template over 1 KiB") << QStringList{"--convert", "red", "--format", "{r}" + QString(1022, 'x')}
+                                             << QByteArray("huemint: bad template: the template is 1025 bytes long");
         QTest::newRow("a name with --pick") << QStringList{"--pick", "--format", "name"}
                                             << QByteArray("huemint: --pick cannot write the form name: most colors "
                                                           "have none\n");

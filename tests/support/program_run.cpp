@@ -21,10 +21,13 @@ QString WrittenFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() ? path : QString();
 }
 
-ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArray& input) {
+ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArray& input, const QString& dataHome) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
+    }
+    if (!dataHome.isEmpty()) {
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     }
     QProcess huemint;
     huemint.setProcessEnvironment(environment);

@@ -16,8 +16,10 @@ struct ProgramRun {
 };
 
 // The real program (HUEMINT_PROGRAM) with no display at all, given `arguments` and
-// `input` on its standard input, run to its end.
-ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArray& input = {});
+// `input` on its standard input, run to its end; `dataHome`, where given, is the folder
+// of its data (XDG_DATA_HOME: the history, the palettes, the saved forms).
+ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArray& input = {},
+                                    const QString& dataHome = {});
 
 // A file for a program to read, written whole at `path`; its path, or an empty one where
 // it could not be written.

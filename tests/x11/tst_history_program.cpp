@@ -1,8 +1,9 @@
 // The colour history of the real program, typed at from outside: To HEX and a Paste
 // Color, then Clip N Quit, leave both in the history file; started again, Recent Colors
 // lists them newest first and choosing one puts it on the clipboard; the History window
-// pins, removes and clears from the keyboard. The program's data and settings go to a
-// folder of the test's own.
+// pins, removes and clears from the keyboard. A form saved in the Formats window is in
+// Copy As after a restart. The program's data and settings go to a folder of the test's
+// own.
 
 #include "color/palette_file.h"
 #include "tests/support/path_from_build.h"
@@ -46,6 +47,11 @@ class TestHistoryProgram : public XDisplayTest {
             .value_or(std::vector<HistoryEntry>{});
     }
 
+    static QByteArray FileOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     bool Start() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -70,9 +76,9 @@ class TestHistoryProgram : public XDisplayTest {
         return huemint_.exitStatus() == QProcess::NormalExit && huemint_.exitCode() == 0;
     }
 
-    // The swatch's menu by a right click, then the keyboard: Up from the top reaches Check
-    // Contrast, the last item, Copy As, and five more Recent Colors; Right opens it at its
-    // first colour.
+    // The swatch's menu by a right click, then the keyboard: Up from the top reaches
+    // Formats, the last item, Check Contrast, Copy As, and five more Recent Colors; Right
+    // opens it at its first colour.
     bool ChooseRecentColor(int index) {
         const std::optional<std::pair<int, int>> corner = client_->PositionOf(window_);
         if (!corner || !client_->MovePointer(corner->first + kSwatchX, corner->second + kSwatchY) ||
@@ -80,7 +86,7 @@ class TestHistoryProgram : public XDisplayTest {
             return false;
         }
         QTest::qWait(300);  // the menu opens
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             client_->PressKey(keysym::kUp);
         }
         client_->PressKey(keysym::kRight);
@@ -89,6 +95,20 @@ class TestHistoryProgram : public XDisplayTest {
             client_->PressKey(keysym::kDown);
         }
         return client_->PressKey(keysym::kReturn);
+    }
+
+    // The swatch's menu by a right click: Up from the top reaches `ups` items from the bottom.
+    bool SwatchMenuUp(int ups) {
+        const std::optional<std::pair<int, int>> corner = client_->PositionOf(window_);
+        if (!corner || !client_->MovePointer(corner->first + kSwatchX, corner->second + kSwatchY) ||
+            !client_->Click(3)) {
+            return false;
+        }
+        QTest::qWait(300);  // the menu opens
+        for (int i = 0; i < ups; ++i) {
+            client_->PressKey(keysym::kUp);
+        }
+        return true;
     }
 
     // F5 in the main window; the History window, with the keyboard in its list.
@@ -154,6 +174,38 @@ private slots:
         QVERIFY(client_->PressKey(keysym::kY));
         QVERIFY(HistoryIs({{pink.color, true}}));
         QVERIFY(client_->Type(*history, kEsc));
+        QVERIFY(ClipNQuit());
+    }
+
+    // The Formats window from the swatch's menu: Insert adds a form, its template typed
+    // over and saved with Ctrl+S; after a restart, the form is the last item of Copy As and
+    // copies the swatch's colour in it.
+    void savedFormsAcrossRuns() {
+        QVERIFY(Start());
+        QVERIFY(SwatchMenuUp(1));  // Formats, the last item
+        QVERIFY(client_->PressKey(keysym::kReturn));
+        QTest::qWait(500);  // until the menu is unmapped, so that the window found is the new one
+        const std::optional<xcb_window_t> formats = client_->WaitForWindowOf(huemint_.processId(), window_);
+        QVERIFY(formats);
+        QVERIFY(client_->Type(*formats, ""));
+        QVERIFY(client_->PressKey(keysym::kInsert));
+        QVERIFY(client_->PressKeys({keysym::kControl, keysym::kA}));
+        QVERIFY(client_->Type(*formats, "<{HEX}|{a}>"));
+        QVERIFY(client_->PressKeys({keysym::kControl, keysym::kS}));
+        const QString forms = home_.filePath(QStringLiteral("data/huemint/forms.txt"));
+        QTRY_COMPARE(FileOf(forms), QByteArray("# Huemint forms 1\nMy form\t1\t<{HEX}|{a}>\n"));
+        QVERIFY(client_->Type(*formats, kEsc));  // closes it
+        QVERIFY(ClipNQuit());
+
+        QVERIFY(Start());
+        QVERIFY(client_->Type(window_, kToHex));
+        QTRY_COMPARE(display_->Paste(), QByteArray("#FF33AB"));
+        QVERIFY(SwatchMenuUp(3));  // Copy As, above Check Contrast and Formats
+        QVERIFY(client_->PressKey(keysym::kRight));
+        QTest::qWait(300);  // the submenu opens at its first form
+        QVERIFY(client_->PressKey(keysym::kUp));  // and wraps to its last
+        QVERIFY(client_->PressKey(keysym::kReturn));
+        QTRY_COMPARE(display_->Paste(), QByteArray("<FF33AB|1>"));
         QVERIFY(ClipNQuit());
     }
 };

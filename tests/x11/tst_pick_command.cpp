@@ -80,6 +80,10 @@ private slots:
                                                     << QByteArray("RGB(44,4,17)");
         QTest::newRow("oklch") << QStringList{"--format", "oklch"} << 255 << 0 << true
                                << QByteArray("oklch(62.8% 0.25768 29.23)");
+        QTest::newRow("template") << QStringList{"--format", "vec3({rf:.3f}, {gf:.3f}, {bf:.3f})"} << 100 << 200
+                                  << true << QByteArray("vec3(0.392, 0.784, 0.000)");
+        QTest::newRow("form for code") << QStringList{"--format", "csharp"} << 300 << 260 << false
+                                       << QByteArray("Color.FromArgb(255, 44, 4, 17)");
     }
     void picksOnce() {
         QFETCH(QStringList, arguments);

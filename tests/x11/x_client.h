@@ -16,11 +16,14 @@ namespace huemint::test {
 
 // Keysyms of the keys the tests press, from X11/keysymdef.h.
 namespace keysym {
+constexpr xcb_keysym_t kA = 0x0061;
 constexpr xcb_keysym_t kL = 0x006C;
 constexpr xcb_keysym_t kP = 0x0070;
+constexpr xcb_keysym_t kS = 0x0073;
 constexpr xcb_keysym_t kV = 0x0076;
 constexpr xcb_keysym_t kY = 0x0079;
 constexpr xcb_keysym_t kHome = 0xFF50;
+constexpr xcb_keysym_t kInsert = 0xFF63;
 constexpr xcb_keysym_t kDelete = 0xFFFF;
 constexpr xcb_keysym_t kF5 = 0xFFC2;
 constexpr xcb_keysym_t kAlt = 0xFFE9;

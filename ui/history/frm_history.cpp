@@ -79,7 +79,7 @@ void frmHistory::CreateControls() {
             const std::optional<color::HistoryEntry> selected = Selected();
             return selected ? std::optional(selected->color) : std::nullopt;
         },
-        [this](const QString& text) { mnuCopyAs_Click(text); });
+        [this](const QString& text) { mnuCopyAs_Click(text); }, workspace_.Services());
     cmdClear = AddColumnButton(this, buttons, "cmdClear", QStringLiteral("C&lear..."));
     cmdExport = AddColumnButton(this, buttons, "cmdExport", QStringLiteral("&Export"));
     mnuExport = new QMenu(cmdExport);

@@ -6,6 +6,8 @@
 
 #include "color/color_forms.h"
 #include "ui/color_reading.h"
+#include "ui/formats/copy_as_forms.h"
+#include "ui/formats/frm_formats.h"
 #include "ui/text.h"
 
 #include <QAction>
@@ -114,6 +116,7 @@ void frmConvert::BuildSwatchMenu() {
         connect(item, &QAction::triggered, this, [this, item] { mnuCopyAs_Click(item->text()); });
     }
     mnuSwatch->addAction(mnuCheckContrast);
+    mnuSwatch->addAction("&Formats...", this, [this] { frmFormats::Open(this, services_, swatchColor_); });
 }
 
 // Kept from one open to the next, with its windows: making them anew, and the text box's
@@ -130,6 +133,11 @@ void frmConvert::txtColor_ContextMenu(const QPoint& position) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         items[static_cast<qsizetype>(i)]->setText(ui::ToQString(texts[i]));
     }
+    for (qsizetype i = static_cast<qsizetype>(texts.size()); i < items.size(); ++i) {
+        delete items[i];  // the user's forms of the last open
+    }
+    AddSavedFormItems(mnuCopyAs, swatchColor_, [this](const QString& text) { mnuCopyAs_Click(text); },
+                      SavedFormsPath(services_));
     mnuSwatch->popup(txtColor->mapToGlobal(position));
 }
 

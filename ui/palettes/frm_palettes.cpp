@@ -122,7 +122,7 @@ void frmPalettes::CreateControls() {
             const std::optional<color::PaletteColor> selected = SelectedColor();
             return selected ? std::optional(selected->color) : std::nullopt;
         },
-        [this](const QString& text) { mnuCopyAs_Click(text); });
+        [this](const QString& text) { mnuCopyAs_Click(text); }, workspace_.Services());
     cmdMoveUp = AddColumnButton(this, buttons, "cmdMoveUp", QStringLiteral("Move Up"));
     cmdMoveUp->setToolTip(QStringLiteral("Ctrl+Up in the list"));
     cmdMoveDown = AddColumnButton(this, buttons, "cmdMoveDown", QStringLiteral("Move Down"));

@@ -51,14 +51,14 @@ class TestHistoryMenu : public QObject {
         return menu;
     }
 
-    // Up from the top reaches the last item, Check Contrast, then Copy As; the palettes'
-    // items and the history's stand above them.
+    // Up from the top reaches the last item, Formats, then Check Contrast and Copy As; the
+    // palettes' items and the history's stand above them.
     QMenu* OpenRecentColors() {
         QMenu* menu = OpenSwatchMenu();
         if (menu == nullptr) {
             return nullptr;
         }
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(menu, Qt::Key_Up);
         }
         if (menu->activeAction() == nullptr || menu->activeAction()->text() != QStringLiteral("Recent Colors")) {
