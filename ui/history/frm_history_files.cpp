@@ -4,8 +4,11 @@
 
 #include "ui/history/frm_history.h"
 
+#include "color/code_forms.h"
 #include "color/color_export.h"
 #include "color/palette_file.h"
+#include "platform/saved_forms_store.h"
+#include "ui/formats/copy_as_forms.h"
 #include "ui/history/color_memory.h"
 #include "ui/text.h"
 
@@ -16,6 +19,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace huemint::ui {
@@ -49,6 +53,27 @@ const std::vector<ExportFilter>& ExportFilters() {
     return filters;
 }
 
+// The user's saved forms, each as a template, one line per colour; what the filters point
+// into, for as long as the export takes.
+struct SavedFormFilters {
+    std::deque<color::SavedForm> forms;  // the forms keep their names by view
+    std::deque<color::ColorForm> written;
+    std::vector<ExportFilter> filters;
+};
+
+void AddSavedForms(SavedFormFilters& saved, const QString& path) {
+    platform::SavedFormsStore store(path);
+    for (const color::SavedForm& form : store.Forms()) {
+        saved.forms.push_back(form);
+        auto written = color::TemplateForm(saved.forms.back().text, saved.forms.back().name);
+        if (auto* ready = std::get_if<color::ColorForm>(&written)) {
+            saved.written.push_back(std::move(*ready));
+            saved.filters.push_back({QStringLiteral("Plain text as %1 (*.txt)").arg(QString::fromStdString(form.name)),
+                                     "txt", color::ExportForm::PlainText, &saved.written.back()});
+        }
+    }
+}
+
 const QString kImportTitle = QStringLiteral("Import Colors");
 const QString kExportTitle = QStringLiteral("Export Colors");
 
@@ -62,8 +87,11 @@ void frmHistory::Export(bool pinnedOnly) {
     QFileDialog dialog(this, pinnedOnly ? QStringLiteral("Export Pinned Colors") : QStringLiteral("Export History"));
     dialog.setObjectName("dlgExport");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    SavedFormFilters saved;
+    saved.filters = ExportFilters();
+    AddSavedForms(saved, SavedFormsPath(services_));
     QStringList filters;
-    for (const ExportFilter& filter : ExportFilters()) {
+    for (const ExportFilter& filter : saved.filters) {
         filters << filter.filter;
     }
     dialog.setNameFilters(filters);
@@ -71,7 +99,7 @@ void frmHistory::Export(bool pinnedOnly) {
         return;
     }
     const ExportFilter& chosen =
-        ExportFilters()[static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0))];
+        saved.filters[static_cast<std::size_t>(std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0))];
     QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QLatin1Char('.') + QLatin1String(chosen.suffix);  // the form chosen, where the name gives none

@@ -6,6 +6,7 @@
 #include "history_test.h"
 
 #include "color/color_export.h"
+#include "color/saved_forms.h"
 
 #include <QAccessible>
 #include <QFileDialog>
@@ -254,6 +255,26 @@ private slots:
         QCOMPARE(Shown(window), (QStringList{"#FF33AB, pinned", "#010203, pinned", "#008000, pinned"}));
         QCOMPARE(OnDisk().size(), 3U);
         QVERIFY(f->recording.messageBoxes.shown.isEmpty());
+    }
+
+    // A saved form is an export too: its template, one line a colour.
+    void exportAsASavedForm() {
+        const QString forms = QFileInfo(f->recording.history.store.Path()).dir().filePath("forms.txt");
+        {
+            QFile file(forms);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(color::WriteSavedForms({{"csv", "{r},{g},{b}", true}})));
+        }
+        QWidget* window = OpenHistory();
+        QVERIFY(window);
+        const QString path = files.filePath(QStringLiteral("as-csv"));
+        AnswerFileDialog(path, QStringLiteral("Plain text as csv (*.txt)"));
+        test::WhenShown(test::PopupWidget, [](QWidget* menu) { QTest::keyClick(menu, Qt::Key_A); });
+        PressAlt(window, Qt::Key_E);
+        QTRY_VERIFY(test::Answered());
+        QTRY_VERIFY(!test::ModalWidget());
+        QCOMPARE(test::FileBytes(path + ".txt"), QByteArray("0,128,0\n255,51,171\n1,2,3\n"));
+        QFile::remove(forms);
     }
 
     // Lines that do not read are skipped and counted in one message; a file too large or
