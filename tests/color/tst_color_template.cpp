@@ -17,6 +17,16 @@ using namespace huemint::color;
 
 namespace {
 
+// "{name}" or "{name:spec}", built by appending: GCC 12 at -O3 warns, wrongly, of an
+// overlapping copy in "{" + name.
+std::string Placeholder(std::string_view name, std::string_view spec = {}) {
+    std::string text = "{";
+    text += name;
+    text += spec;
+    text += '}';
+    return text;
+}
+
 using Vec = std::array<double, 3>;
 
 Vec Times(const std::array<Vec, 3>& m, const Vec& v) {
@@ -135,10 +145,10 @@ private slots:
             }
             // A grey has no hue: written 0, whatever the formula's rounding leaves.
             if (grey && (name.ends_with("_h"))) {
-                QCOMPARE(Written("{" + std::string(name) + "}", color), std::string("0"));
+                QCOMPARE(Written(Placeholder(name), color), std::string("0"));
                 continue;
             }
-            const double written = std::stod(Written("{" + std::string(name) + ":.9f}", color));
+            const double written = std::stod(Written(Placeholder(name, ":.9f"), color));
             // The sRGB and Bradford matrices here are an older published version, apart from
             // today's by 1e-7 or so, which Lab's scale of 100 makes up to 5e-5: both far
             // below the hundredths written.
@@ -148,7 +158,7 @@ private slots:
                                      .arg(written, 0, 'g', 12).arg(expected, 0, 'g', 12)));
             }
             // Without a spec, the number rounded: within half of its last written digit.
-            const std::string shortText = Written("{" + std::string(name) + "}", color);
+            const std::string shortText = Written(Placeholder(name), color);
             const std::size_t point = shortText.find('.');
             const int decimals = point == std::string::npos ? 0 : int(shortText.size() - point - 1);
             QVERIFY2(std::abs(std::stod(shortText) - expected) <= 0.5 * std::pow(10, -decimals) + 1e-9,
