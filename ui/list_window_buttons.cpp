@@ -36,7 +36,7 @@ QPushButton* AddCopyAsButton(QWidget* window, QBoxLayout* column, std::function<
                 const QString form = ToQString(text);
                 menu->addAction(form, menu, [copy, form] { copy(form); });
             }
-            AddSavedFormItems(menu, *rgb, copy, SavedFormsPath(services));
+            AddSavedFormItems(menu, *rgb, copy, SavedFormsPath(services), services.settings);
         }
         menu->addAction(QStringLiteral("&Formats..."), window,
                         [=, &services] { frmFormats::Open(window, services, rgb.value_or(color::Rgb{})); });

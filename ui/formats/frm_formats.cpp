@@ -45,8 +45,8 @@ QPushButton* Button(QWidget* parent, const QString& label, const QString& name, 
 
 }  // namespace
 
-frmFormats::frmFormats(platform::MessageBoxes& messageBoxes, color::Rgb current, QString path, QWidget* parent)
-    : QDialog(parent), current_(current), messageBoxes_(messageBoxes), store_(std::move(path)) {
+frmFormats::frmFormats(platform::Services& services, color::Rgb current, QString path, QWidget* parent)
+    : QDialog(parent), current_(current), services_(services), store_(std::move(path)) {
     setWindowTitle(QStringLiteral("Formats"));
     setObjectName(QStringLiteral("frmFormats"));
 
@@ -128,7 +128,7 @@ frmFormats::frmFormats(platform::MessageBoxes& messageBoxes, color::Rgb current,
     connect(lstForms, &QListWidget::currentRowChanged, this, &frmFormats::Selected);
     connect(txtName, &QLineEdit::textEdited, this, &frmFormats::Edited);
     connect(txtTemplate, &QLineEdit::textEdited, this, &frmFormats::Edited);
-    connect(chkCopyAs, &QCheckBox::toggled, this, &frmFormats::Edited);
+    connect(chkCopyAs, &QCheckBox::toggled, this, &frmFormats::chkCopyAs_Toggled);
     connect(cmdAdd, &QPushButton::clicked, this, &frmFormats::cmdAdd_Click);
     connect(cmdDuplicate, &QPushButton::clicked, this, &frmFormats::cmdDuplicate_Click);
     connect(cmdRename, &QPushButton::clicked, this, [this] {
@@ -147,9 +147,20 @@ frmFormats::frmFormats(platform::MessageBoxes& messageBoxes, color::Rgb current,
 }
 
 void frmFormats::Open(QWidget* parent, platform::Services& services, color::Rgb current) {
-    auto* window = new frmFormats(services.messageBoxes, current, SavedFormsPath(services), parent);
+    auto* window = new frmFormats(services, current, SavedFormsPath(services), parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+// A form for code is shown in Copy As at once, as it has nothing else to save; one of the
+// user's with its other edits, by Save.
+void frmFormats::chkCopyAs_Toggled(bool shown) {
+    const int row = lstForms->currentRow();
+    if (SelectedSaved() == nullptr && row >= 0 && row < static_cast<int>(BuiltInCount())) {
+        ShowCodeFormInCopyAs(services_.settings, FromUtf8(color::CodeForms()[static_cast<std::size_t>(row)].name), shown);
+        return;
+    }
+    Edited();
 }
 
 void frmFormats::Fill(int row) {
@@ -187,13 +198,13 @@ void frmFormats::Selected() {
         txtName->setText(FromUtf8(form.name));
         txtTemplate->setText(FromUtf8(form.text));
         const QSignalBlocker blocker(chkCopyAs);
-        chkCopyAs->setChecked(false);
+        chkCopyAs->setChecked(CodeFormInCopyAs(services_.settings, FromUtf8(form.name)));
     }
     // A built-in form is read, never changed: Duplicate makes one of the user's from it.
     for (QWidget* field : {static_cast<QWidget*>(txtName), static_cast<QWidget*>(txtTemplate)}) {
         static_cast<QLineEdit*>(field)->setReadOnly(saved == nullptr);
     }
-    chkCopyAs->setEnabled(saved != nullptr);
+    chkCopyAs->setEnabled(row >= 0);
     cmdRename->setEnabled(saved != nullptr);
     cmdRemove->setEnabled(saved != nullptr);
     cmdUp->setEnabled(saved != nullptr && row > static_cast<int>(BuiltInCount()));
@@ -348,7 +359,7 @@ void frmFormats::Move(int by) {
 }
 
 void frmFormats::ShowNotices() {
-    ShowStoreNotices(store_, messageBoxes_, QStringLiteral("your saved forms"));
+    ShowStoreNotices(store_, services_.messageBoxes, QStringLiteral("your saved forms"));
 }
 
 }  // namespace huemint::ui

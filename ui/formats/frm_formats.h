@@ -27,8 +27,9 @@ class frmFormats : public QDialog {
     Q_OBJECT
 
 public:
-    // What its store has to tell goes to `messageBoxes`.
-    frmFormats(platform::MessageBoxes& messageBoxes, color::Rgb current, QString path, QWidget* parent = nullptr);
+    // What its store has to tell goes to the message boxes of `services`; which forms for
+    // code Copy As shows, to its settings.
+    frmFormats(platform::Services& services, color::Rgb current, QString path, QWidget* parent = nullptr);
 
     // Opened on its own, closed and deleted by the user, with the saved forms beside the
     // history of `services`; from the swatch's menu and the Copy As of the list windows.
@@ -42,6 +43,7 @@ private:
     void Append(const color::SavedForm& form, QLineEdit* focus);
     void Selected();
     void Edited();
+    void chkCopyAs_Toggled(bool shown);
     void cmdAdd_Click();
     void cmdDuplicate_Click();
     void cmdRemove_Click();
@@ -58,7 +60,7 @@ private:
     void ShowNotices();
 
     color::Rgb current_;
-    platform::MessageBoxes& messageBoxes_;
+    platform::Services& services_;
     platform::SavedFormsStore store_;
     // Removed while the window is open, with where each stood, the last one last.
     std::vector<std::pair<std::size_t, color::SavedForm>> removed_;

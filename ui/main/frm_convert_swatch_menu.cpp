@@ -137,7 +137,7 @@ void frmConvert::txtColor_ContextMenu(const QPoint& position) {
         delete items[i];  // the user's forms of the last open
     }
     AddSavedFormItems(mnuCopyAs, swatchColor_, [this](const QString& text) { mnuCopyAs_Click(text); },
-                      SavedFormsPath(services_));
+                      SavedFormsPath(services_), services_.settings);
     mnuSwatch->popup(txtColor->mapToGlobal(position));
 }
 

@@ -24,7 +24,7 @@ namespace {
 constexpr huemint::color::Rgb kPink{255, 51, 171};
 
 struct Window {
-    explicit Window(const QString& path) : form(recording.messageBoxes, kPink, path) {
+    explicit Window(const QString& path) : form(recording.services, kPink, path) {
         form.show();
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -167,7 +167,9 @@ private slots:
         file.close();
         QMenu menu;
         QStringList copied;
-        QCOMPARE(huemint::ui::AddSavedFormItems(&menu, kPink, [&copied](const QString& text) { copied << text; }, path),
+        huemint::test::RecordingServices recording;
+        QCOMPARE(huemint::ui::AddSavedFormItems(&menu, kPink, [&copied](const QString& text) { copied << text; }, path,
+                                                recording.settings),
                  2);
         const QList<QAction*> items = menu.actions();
         QCOMPARE(items.size(), 2);
@@ -176,6 +178,31 @@ private slots:
         items[0]->trigger();
         items[1]->trigger();
         QCOMPARE(copied, (QStringList{"255&51", "çFF33AB"}));
+    }
+
+    // A form for code chosen for Copy As in the window, from the keyboard, shows there
+    // before the user's: at once, as it has nothing else to save; and goes again.
+    void codeFormInCopyAs() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("forms.txt");
+        Window w(path);
+        const auto copyAs = [&] {
+            QMenu menu;
+            huemint::ui::AddSavedFormItems(&menu, kPink, [](const QString&) {}, path, w.recording.settings);
+            QStringList texts;
+            for (const QAction* item : menu.actions()) {
+                texts << item->text();
+            }
+            return texts;
+        };
+        w.Find<QListWidget>("lstForms")->setCurrentRow(7);  // GLSL (built in)
+        QVERIFY(w.Find<QCheckBox>("chkCopyAs")->isEnabled());
+        w.Find<QCheckBox>("chkCopyAs")->setFocus();
+        w.Key(Qt::Key_Space);
+        QCOMPARE(copyAs(), QStringList{"vec4(1.000, 0.200, 0.671, 1.000)"});
+        QCOMPARE(FileOf(path), QByteArray("(none)"));  // nothing of the user's written
+        w.Key(Qt::Key_Space);
+        QCOMPARE(copyAs(), QStringList{});
     }
 
     void accessibleNames() {
