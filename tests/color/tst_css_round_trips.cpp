@@ -3,7 +3,8 @@
 // from; and each step of alpha in the forms that carry it. One pass per colour writes all
 // its forms; the sweep is shared by threads. Under the sanitizers, which make each read
 // about ten times as costly even with the colour rules optimised, every 7th colour:
-// 2,396,746 of them, every value of each component among them.
+// 2,396,746 of them, every value of each component among them; under Wine, which the
+// Windows build's tests run in, every 31st (the step is HUEMINT_ROUND_TRIP_STEP).
 
 #include "color/color_forms.h"
 #include "color/css_color_parser.h"
@@ -20,8 +21,8 @@ using namespace huemint::color;
 
 namespace {
 
-#ifdef HUEMINT_SANITIZE
-constexpr int kStep = 7;
+#ifdef HUEMINT_ROUND_TRIP_STEP
+constexpr int kStep = HUEMINT_ROUND_TRIP_STEP;
 #else
 constexpr int kStep = 1;
 #endif
