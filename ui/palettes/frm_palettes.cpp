@@ -130,6 +130,7 @@ void frmPalettes::CreateControls() {
     cmdRemove = AddColumnButton(this, buttons, "cmdRemove", QStringLiteral("&Remove"));
     cmdUndo = AddColumnButton(this, buttons, "cmdUndo", QStringLiteral("Und&o"));
     cmdUndo->setToolTip(QStringLiteral("Ctrl+Z"));
+    cmdScale = AddColumnButton(this, buttons, "cmdScale", QStringLiteral("&Scale..."));
     buttons->addStretch();
     cmdClose = AddColumnButton(this, buttons, "cmdClose", QStringLiteral("Close"));
     new classic::DialogButtons(this, nullptr, cmdClose);  // Esc closes
@@ -146,6 +147,7 @@ void frmPalettes::CreateControls() {
     connect(cmdMoveDown, &QPushButton::clicked, this, &frmPalettes::cmdMoveDown_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmPalettes::cmdRemove_Click);
     connect(cmdUndo, &QPushButton::clicked, this, &frmPalettes::cmdUndo_Click);
+    connect(cmdScale, &QPushButton::clicked, this, &frmPalettes::cmdScale_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(txtName, &QLineEdit::returnPressed, this, &frmPalettes::txtName_Return);
     connect(mnuAddFromHistory, &QMenu::aboutToShow, this, &frmPalettes::FillAddFromHistory);
@@ -424,5 +426,7 @@ void frmPalettes::cmdUndo_Click() {
     }
     UpdateControls();
 }
+
+void frmPalettes::cmdScale_Click() { workspace_.ShowScale(); }
 
 }  // namespace huemint::ui

@@ -5,7 +5,8 @@
 // colour, or one from the history), named, moved (Ctrl+Up and Ctrl+Down, or dragged),
 // used as a pick is, copied in a Copy As form and removed. A deleted palette or colour
 // comes back with Undo (Ctrl+Z) for as long as the window is open; a deleted palette's
-// file waits in deleted/ in any case. Every action works from the keyboard. One window at
+// file waits in deleted/ in any case. Scale opens the main window's colour's tonal scale
+// and harmonies, which are saved as palettes from there. Every action works from the keyboard. One window at
 // most, non-modal, without an owner.
 
 #include "color/named_palette.h"
@@ -45,6 +46,7 @@ public:
     void mnuCopyAs_Click(const QString& text);
     void cmdRemove_Click();
     void cmdUndo_Click();
+    void cmdScale_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +99,7 @@ private:
     QPushButton* cmdMoveDown = nullptr;
     QPushButton* cmdRemove = nullptr;
     QPushButton* cmdUndo = nullptr;
+    QPushButton* cmdScale = nullptr;
     QPushButton* cmdClose = nullptr;
 };
 

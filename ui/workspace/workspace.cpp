@@ -7,6 +7,7 @@
 #include "ui/info/frm_how.h"
 #include "ui/info/show_window.h"
 #include "ui/palettes/frm_palettes.h"
+#include "ui/palettes/frm_scale.h"
 
 namespace huemint::ui {
 namespace {
@@ -49,6 +50,7 @@ void Workspace::ShowAboutColor() { ShowSingleInstance(colorWindow_); }
 void Workspace::ShowAbout() { ShowSingleInstance(aboutBox_, services_, home_); }
 void Workspace::ShowHistory() { ShowSingleInstance(historyWindow_, *this); }
 void Workspace::ShowPalettes() { ShowSingleInstance(palettesWindow_, *this); }
+void Workspace::ShowScale() { ShowSingleInstance(scaleWindow_, *this, current_); }
 void Workspace::ShowContrast(color::Rgb textColor) { ShowSingleInstance(contrastWindow_, *this, textColor); }
 
 }  // namespace huemint::ui

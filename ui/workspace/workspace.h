@@ -26,6 +26,7 @@ class frmContrast;
 class frmHistory;
 class frmHow;
 class frmPalettes;
+class frmScale;
 
 class Workspace final : public QObject {
     Q_OBJECT
@@ -57,6 +58,8 @@ public:
     void ShowAbout();
     void ShowHistory();
     void ShowPalettes();
+    // The Scale window for the colour the main window shows, unless it is open: it keeps its own.
+    void ShowScale();
     // Check Contrast with `textColor` for its text, unless it is open: it keeps its own.
     void ShowContrast(color::Rgb textColor);
 
@@ -79,6 +82,7 @@ private:
     QPointer<frmAbout> aboutBox_;
     QPointer<frmHistory> historyWindow_;
     QPointer<frmPalettes> palettesWindow_;
+    QPointer<frmScale> scaleWindow_;
     QPointer<frmContrast> contrastWindow_;
 };
 
