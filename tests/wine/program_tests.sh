@@ -316,7 +316,7 @@ check "--convert of a text that is not a colour exits with 2" converted 2 "" --c
 check "--convert - converts each line, and exits with 1 after a bad one" \
     converted 1 $'#FF33AB\n\n#FF69B4' --convert - <<<$'rgb(255 51 171)\nnope\nhotpink'
 check "an unknown form exits with 2" converted 2 "" --convert red --format ycc </dev/null
-grep -q "unknown form 'cmyk'" "$work/convert.log" || die "the unknown form's message did not reach standard error"
+grep -q "unknown form 'ycc'" "$work/convert.log" || die "the unknown form's message did not reach standard error"
 # In cmd, "Huemint" is Huemint.com (PATHEXT), which cmd waits for: the output comes before
 # the next command, and the status reaches %ERRORLEVEL%.
 in_cmd() {  # in_cmd EXPECTED COMMAND: cmd's output of the command, then its status

@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(Texts(Palettes(window)), QStringList{"Brand"});
         const QString path = PathOf(window);
         QCOMPARE(QFileInfo(path).path(), PalettesFolder(*f));
-        QCOMPARE(OnDisk(path), QStringList{"Brand"});
+        QTRY_COMPARE(OnDisk(path), QStringList{"Brand"});  // written once the editor has let go
 
         // The main window's colour, then one from the history; each named.
         PressAlt(window, Qt::Key_T);
