@@ -50,7 +50,7 @@ if [ "$install_peers" = yes ]; then
 fi
 build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
     huemint-bench-pick huemint-bench-menu huemint-bench-convert huemint-bench-contrast \
-    huemint-bench-history
+    huemint-bench-history huemint-bench-palettes
 build="$HUEMINT_ROOT/build/bench"
 
 qt_programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
@@ -169,6 +169,8 @@ menus=$(for forms in 0 10; do
             env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
                 "$build/bench/huemint-bench-menu" --opens 200 --saved-forms "$forms"
         done)
+palettes=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+               "$build/bench/huemint-bench-palettes" --opens 50)
 contrast=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
                "$build/bench/huemint-bench-contrast" --changes 1000)
 
@@ -240,6 +242,14 @@ click on Copy As, on the same Xvfb (\`huemint-bench-menu --opens 200\`, in the s
 command); between opens the menus are closed and unmapped by the server:
 
 $(sed 's/^/- /' <<<"$menus")
+
+## The Palettes window
+
+From F7 in the main window to the Palettes window shown and painted, ten palettes of 100
+colours each listed, on the same Xvfb (\`huemint-bench-palettes --opens 50\`, in the same
+command); each open closes the window, and the next makes it anew:
+
+$(sed 's/^/- /' <<<"$palettes")
 
 ## Converting on the command line
 
