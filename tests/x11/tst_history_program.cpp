@@ -2,10 +2,11 @@
 // Color, then Clip N Quit, leave both in the history file; started again, Recent Colors
 // lists them newest first and choosing one puts it on the clipboard; the History window
 // pins, removes and clears from the keyboard. A form saved in the Formats window is in
-// Copy As after a restart. The program's data and settings go to a folder of the test's
-// own.
+// Copy As after a restart, and a palette made in the Palettes window is there to use. The
+// program's data and settings go to a folder of the test's own.
 
 #include "color/palette_file.h"
+#include "platform/palette_folder.h"
 #include "tests/support/path_from_build.h"
 #include "tests/x11/x_display_test.h"
 
@@ -206,6 +207,44 @@ private slots:
         QVERIFY(client_->PressKey(keysym::kUp));  // and wraps to its last
         QVERIFY(client_->PressKey(keysym::kReturn));
         QTRY_COMPARE(display_->Paste(), QByteArray("<FF33AB|1>"));
+        QVERIFY(ClipNQuit());
+    }
+
+    void palettesAcrossRuns() {
+        QVERIFY(Start());
+        QVERIFY(client_->Type(window_, kToHex));
+        QTRY_COMPARE(display_->Paste(), QByteArray("#FF33AB"));
+        QVERIFY(client_->PressKey(keysym::kF7));
+        const std::optional<xcb_window_t> palettes = client_->WaitForWindowOf(huemint_.processId(), window_);
+        QVERIFY(palettes);
+        QVERIFY(client_->Type(*palettes, ""));
+        QVERIFY(client_->PressKeys({keysym::kAlt, keysym::kN}));  // New, named as it opens
+        QTest::qWait(300);
+        QVERIFY(client_->PressKeys({keysym::kControl, keysym::kA}));
+        QVERIFY(client_->Type(*palettes, "Brand"));
+        QVERIFY(client_->PressKey(keysym::kReturn));
+        QVERIFY(client_->PressKeys({keysym::kAlt, keysym::kT}));  // Add Current
+        const QString file = home_.filePath(QStringLiteral("data/huemint/palettes/New Palette.gpl"));
+        QVERIFY(QTest::qWaitFor([&] {
+            const std::optional<color::NamedPalette> palette = platform::PaletteFolder::Read(file);
+            return palette && palette->Name() == "Brand" &&
+                   palette->Colors() == std::vector<color::PaletteColor>{{{255, 51, 171}, ""}};
+        }, 5000));
+        QVERIFY(client_->Type(*palettes, kEsc));  // closes it
+        QVERIFY(ClipNQuit());
+
+        // Started again: the palette is there, and Enter on its colour uses it.
+        QVERIFY(Start());
+        QVERIFY(client_->Type(window_, "0\t0\t0\t "));
+        QTRY_COMPARE(display_->Paste(), QByteArray("#000000"));
+        QVERIFY(client_->PressKey(keysym::kF7));
+        const std::optional<xcb_window_t> again = client_->WaitForWindowOf(huemint_.processId(), window_);
+        QVERIFY(again);
+        QVERIFY(client_->Type(*again, ""));
+        QVERIFY(client_->PressKeys({keysym::kAlt, keysym::kC}));  // the colours of the first palette
+        QVERIFY(client_->PressKey(keysym::kReturn));
+        QTRY_COMPARE(display_->Paste(), QByteArray("#FF33AB"));
+        QVERIFY(client_->Type(*again, kEsc));
         QVERIFY(ClipNQuit());
     }
 };

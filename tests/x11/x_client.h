@@ -17,15 +17,19 @@ namespace huemint::test {
 // Keysyms of the keys the tests press, from X11/keysymdef.h.
 namespace keysym {
 constexpr xcb_keysym_t kA = 0x0061;
+constexpr xcb_keysym_t kC = 0x0063;
 constexpr xcb_keysym_t kL = 0x006C;
+constexpr xcb_keysym_t kN = 0x006E;
 constexpr xcb_keysym_t kP = 0x0070;
 constexpr xcb_keysym_t kS = 0x0073;
+constexpr xcb_keysym_t kT = 0x0074;
 constexpr xcb_keysym_t kV = 0x0076;
 constexpr xcb_keysym_t kY = 0x0079;
 constexpr xcb_keysym_t kHome = 0xFF50;
 constexpr xcb_keysym_t kInsert = 0xFF63;
 constexpr xcb_keysym_t kDelete = 0xFFFF;
 constexpr xcb_keysym_t kF5 = 0xFFC2;
+constexpr xcb_keysym_t kF7 = 0xFFC4;
 constexpr xcb_keysym_t kAlt = 0xFFE9;
 constexpr xcb_keysym_t kReturn = 0xFF0D;
 constexpr xcb_keysym_t kEscape = 0xFF1B;
