@@ -6,6 +6,7 @@
 #include "ui/history/color_memory.h"
 #include "ui/history/swatch_icon.h"
 #include "ui/list_window_buttons.h"
+#include "ui/palettes/list_files.h"
 #include "ui/palettes/palette_memory.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
@@ -131,6 +132,8 @@ void frmPalettes::CreateControls() {
     cmdUndo = AddColumnButton(this, buttons, "cmdUndo", QStringLiteral("Und&o"));
     cmdUndo->setToolTip(QStringLiteral("Ctrl+Z"));
     cmdScale = AddColumnButton(this, buttons, "cmdScale", QStringLiteral("&Scale..."));
+    cmdImport = AddColumnButton(this, buttons, "cmdImport", QStringLiteral("&Import..."));
+    cmdExport = AddColumnButton(this, buttons, "cmdExport", QStringLiteral("E&xport..."));
     buttons->addStretch();
     cmdClose = AddColumnButton(this, buttons, "cmdClose", QStringLiteral("Close"));
     new classic::DialogButtons(this, nullptr, cmdClose);  // Esc closes
@@ -148,6 +151,8 @@ void frmPalettes::CreateControls() {
     connect(cmdRemove, &QPushButton::clicked, this, &frmPalettes::cmdRemove_Click);
     connect(cmdUndo, &QPushButton::clicked, this, &frmPalettes::cmdUndo_Click);
     connect(cmdScale, &QPushButton::clicked, this, &frmPalettes::cmdScale_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &frmPalettes::cmdImport_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &frmPalettes::cmdExport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(txtName, &QLineEdit::returnPressed, this, &frmPalettes::txtName_Return);
     connect(mnuAddFromHistory, &QMenu::aboutToShow, this, &frmPalettes::FillAddFromHistory);
@@ -206,7 +211,7 @@ void frmPalettes::UpdateControls() {
     const bool palette = SelectedPalette().has_value();
     const std::optional<color::PaletteColor> selected = SelectedColor();
     for (QWidget* control : std::initializer_list<QWidget*>{cmdRename, cmdDuplicate, cmdDelete, cmdAddCurrent,
-                                                            cmdAddFromHistory, lstColors}) {
+                                                            cmdAddFromHistory, cmdExport, lstColors}) {
         control->setEnabled(palette);
     }
     for (QWidget* control : std::initializer_list<QWidget*>{cmdUse, cmdCopyAs, cmdRemove, txtName}) {
@@ -428,5 +433,26 @@ void frmPalettes::cmdUndo_Click() {
 }
 
 void frmPalettes::cmdScale_Click() { workspace_.ShowScale(); }
+
+void frmPalettes::cmdImport_Click() {
+    for (const color::NamedColors& list : ImportColorLists(this, workspace_.Services())) {
+        color::NamedPalette palette;
+        for (const color::NamedColor& each : list.colors) {
+            palette.Add(each.color.rgb, each.name);
+        }
+        SelectPalette(palettes_.Create(QString::fromStdString(list.name), palette));
+    }
+}
+
+void frmPalettes::cmdExport_Click() {
+    if (const std::optional<QString> path = SelectedPalette()) {
+        const color::NamedPalette& palette = palettes_.Palette(*path);
+        color::NamedColors list{palette.Name(), {}};
+        for (const color::PaletteColor& each : palette.Colors()) {
+            list.colors.push_back({each.name, color::Rgba{each.color}});
+        }
+        ExportColorList(this, workspace_.Services(), list, QStringLiteral("Export Palette"));
+    }
+}
 
 }  // namespace huemint::ui

@@ -6,7 +6,9 @@
 // used as a pick is, copied in a Copy As form and removed. A deleted palette or colour
 // comes back with Undo (Ctrl+Z) for as long as the window is open; a deleted palette's
 // file waits in deleted/ in any case. Scale opens the main window's colour's tonal scale
-// and harmonies, which are saved as palettes from there. Every action works from the keyboard. One window at
+// and harmonies, which are saved as palettes from there. Import makes palettes of a GIMP
+// palette, design tokens or a text of CSS colours; Export writes the selected one in a
+// form web projects build with. Every action works from the keyboard. One window at
 // most, non-modal, without an owner.
 
 #include "color/named_palette.h"
@@ -47,6 +49,8 @@ public:
     void cmdRemove_Click();
     void cmdUndo_Click();
     void cmdScale_Click();
+    void cmdImport_Click();
+    void cmdExport_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +104,8 @@ private:
     QPushButton* cmdRemove = nullptr;
     QPushButton* cmdUndo = nullptr;
     QPushButton* cmdScale = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdExport = nullptr;
     QPushButton* cmdClose = nullptr;
 };
 

@@ -7,14 +7,13 @@
 #include "ui/color_reading.h"
 #include "ui/history/swatch_icon.h"
 #include "ui/list_window_buttons.h"
+#include "ui/palettes/list_files.h"
 #include "ui/palettes/palette_memory.h"
 #include "ui/readable_colors.h"
 #include "ui/workspace/workspace.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,7 +21,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <array>
 
@@ -45,21 +43,6 @@ QString StepText(const color::ScaleStep& step) {
         .arg(step.name)
         .arg(HexText(step.color), RatioText(step.onWhite, step.aaOnWhite), RatioText(step.onBlack, step.aaOnBlack));
 }
-
-// The file dialog's filter of each export, with its file name's suffix.
-struct ExportFilter {
-    color::ListForm form;
-    const char* filter;
-    const char* suffix;
-};
-constexpr std::array<ExportFilter, 6> kExports = {{
-    {color::ListForm::Css, "CSS custom properties (*.css)", "css"},
-    {color::ListForm::Scss, "SCSS variables (*.scss)", "scss"},
-    {color::ListForm::Tailwind, "Tailwind CSS theme (*.css)", "css"},
-    {color::ListForm::Dtcg, "Design tokens, DTCG (*.json)", "json"},
-    {color::ListForm::Gimp, "GIMP palette (*.gpl)", "gpl"},
-    {color::ListForm::PlainText, "Plain text (*.txt)", "txt"},
-}};
 
 }  // namespace
 
@@ -120,9 +103,8 @@ void frmScale::CreateControls() {
     cmdCopyAs = AddColumnButton(this, buttons, "cmdCopyAs", QStringLiteral("Copy &As"));
     mnuCopyAs = new QMenu(cmdCopyAs);
     mnuCopyAs->setObjectName("mnuCopyAs");
-    for (const ExportFilter& each : kExports) {
-        mnuCopyAs->addAction(QString::fromLatin1(each.filter).section(QLatin1String(" ("), 0, 0), this,
-                             [this, form = each.form] { mnuCopyAs_Click(form); });
+    for (const ListExport& each : ListExports()) {
+        mnuCopyAs->addAction(QString::fromLatin1(each.label), this, [this, form = each.form] { mnuCopyAs_Click(form); });
     }
     cmdCopyAs->setMenu(mnuCopyAs);
     cmdExport = AddColumnButton(this, buttons, "cmdExport", QStringLiteral("&Export..."));
@@ -196,31 +178,7 @@ void frmScale::mnuCopyAs_Click(color::ListForm form) {
 }
 
 void frmScale::cmdExport_Click() {
-    QFileDialog dialog(this, QStringLiteral("Export Scale"));
-    dialog.setObjectName("dlgExport");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    QStringList filters;
-    for (const ExportFilter& each : kExports) {
-        filters << QString::fromLatin1(each.filter);
-    }
-    dialog.setNameFilters(filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    const ExportFilter& chosen = kExports[static_cast<std::size_t>(std::max<qsizetype>(
-        filters.indexOf(dialog.selectedNameFilter()), 0))];
-    QString path = dialog.selectedFiles().constFirst();
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QLatin1Char('.') + QLatin1String(chosen.suffix);
-    }
-    const std::string text = color::ExportList(Shown(), chosen.form);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !file.commit()) {
-        workspace_.Services().messageBoxes.Show(
-            QStringLiteral("Huemint could not write %1:\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-            QStringLiteral("Export Scale"), platform::MessageIcon::Warning);
-    }
+    ExportColorList(this, workspace_.Services(), Shown(), QStringLiteral("Export Scale"));
 }
 
 }  // namespace huemint::ui

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -62,5 +64,21 @@ inline bool Answered() { return qApp->findChildren<QTimer*>(QStringLiteral("when
 
 inline QWidget* ModalWidget() { return QApplication::activeModalWidget(); }
 inline QWidget* PopupWidget() { return QApplication::activePopupWidget(); }
+
+// Accepts the file dialog that opens next with `path` and, for a save, `filter`.
+inline void AnswerFileDialog(const QString& path, const QString& filter = {}) {
+    WhenShown(ModalWidget, [path, filter](QWidget* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(dialog);
+        if (!filter.isEmpty()) {
+            dialog->selectNameFilter(filter);
+        }
+        // Typed into the file name box, and Enter.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
 
 }  // namespace huemint::test

@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace huemint;
+using huemint::test::AnswerFileDialog;
 
 namespace {
 
@@ -24,21 +25,6 @@ const QString kGpl = QStringLiteral("GIMP palette (*.gpl)");
 const QString kCss = QStringLiteral("CSS custom properties (*.css)");
 const QString kText = QStringLiteral("Plain text (*.txt)");
 
-// Accepts the file dialog that opens next with `path` and, for a save, `filter`.
-void AnswerFileDialog(const QString& path, const QString& filter = {}) {
-    test::WhenShown(test::ModalWidget, [path, filter](QWidget* shown) {
-        auto* dialog = qobject_cast<QFileDialog*>(shown);
-        QVERIFY(dialog);
-        if (!filter.isEmpty()) {
-            dialog->selectNameFilter(filter);
-        }
-        // Typed into the file name box, and Enter.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name);
-        name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -101,6 +102,7 @@ class TestPalettesWindow : public QObject {
     }
 
 private slots:
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
     void init() {
         f = std::make_unique<test::MainWindowFixture>();
         test::ToHex(*f, 1, 2, 3);
@@ -210,6 +212,60 @@ private slots:
         PressAlt(window, Qt::Key_D);
         QCOMPARE(Texts(Palettes(window)), (QStringList{"Brand", "Brand copy"}));
         QCOMPARE(OnDisk(PathOf(window)), (QStringList{"Brand copy", "EC4899 ", "010203 "}));
+    }
+
+    // Exported as design tokens and imported again: a palette of the same colours and
+    // names; a GIMP palette from elsewhere keeps its names; a text with lines that do not
+    // read is taken where the user says so, and only then.
+    void exportAndImport() {
+        QTemporaryDir files;
+        QWidget* window = OpenPalettes();
+        QVERIFY(window);
+        NewPalette(window, "Brand");
+        PressAlt(window, Qt::Key_T);
+        PressAlt(window, Qt::Key_M);
+        QTest::keyClicks(QApplication::focusWidget(), "brand-500");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const QString tokens = files.filePath("tokens");
+        test::AnswerFileDialog(tokens, QStringLiteral("Design tokens, DTCG (*.json)"));
+        PressAlt(window, Qt::Key_X);
+        QTRY_VERIFY(test::Answered());
+        QTRY_VERIFY(QFile::exists(tokens + ".json"));
+        QVERIFY(test::FileBytes(tokens + ".json").contains("\"hex\": \"#ec4899\""));
+
+        test::AnswerFileDialog(tokens + ".json");
+        PressAlt(window, Qt::Key_I);
+        QTRY_VERIFY(test::Answered());
+        QTRY_COMPARE(Texts(Palettes(window)).size(), 2);
+        QCOMPARE(OnDisk(PathOf(window)), (QStringList{"Brand", "EC4899 brand-500"}));
+
+        const QString gimp = files.filePath("tango.gpl");
+        QFile file(gimp);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIMP Palette\nName: Tango\nColumns: 3\n#\n252 233  79\tButter 1\n  0   0   0\tBlack\n");
+        file.close();
+        test::AnswerFileDialog(gimp);
+        PressAlt(window, Qt::Key_I);
+        QTRY_VERIFY(test::Answered());
+        QTRY_COMPARE(Texts(Palettes(window)).size(), 3);
+        QCOMPARE(OnDisk(PathOf(window)), (QStringList{"Tango", "FCE94F Butter 1", "000000 Black"}));
+
+        const QString text = files.filePath("site.css");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QFile css(text);
+        QVERIFY(css.open(QIODevice::WriteOnly));
+        css.write("a { color: #123456; }\n#12345\nb { color: red; }\n");
+        css.close();
+        for (const bool take : {false, true}) {
+            f->recording.messageBoxes.answersYes = take;
+            test::AnswerFileDialog(text);
+            PressAlt(window, Qt::Key_I);
+            QTRY_VERIFY(test::Answered());
+            QTest::qWait(200);
+            QCOMPARE(Texts(Palettes(window)).size(), take ? 4 : 3);
+        }
+        QCOMPARE(OnDisk(PathOf(window)), (QStringList{"site", "123456 ", "FF0000 "}));
     }
 
     // The swatch's menu adds the main window's colour to the palette chosen.
