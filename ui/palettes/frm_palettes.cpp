@@ -1,6 +1,7 @@
 #include "ui/palettes/frm_palettes.h"
 
 #include "ui/classic/dialog_buttons.h"
+#include "ui/contrast/frm_contrast_grid.h"
 #include "ui/classic/system_colors.h"
 #include "ui/color_reading.h"
 #include "ui/history/color_memory.h"
@@ -130,6 +131,8 @@ void frmPalettes::CreateControls() {
     cmdRemove = AddColumnButton(this, buttons, "cmdRemove", QStringLiteral("&Remove"));
     cmdUndo = AddColumnButton(this, buttons, "cmdUndo", QStringLiteral("Und&o"));
     cmdUndo->setToolTip(QStringLiteral("Ctrl+Z"));
+    cmdContrastGrid = AddColumnButton(this, buttons, "cmdContrastGrid", QStringLiteral("Contrast &Grid..."));
+    cmdContrastGrid->setToolTip(QStringLiteral("Every color of the palette as text on every other"));
     buttons->addStretch();
     cmdClose = AddColumnButton(this, buttons, "cmdClose", QStringLiteral("Close"));
     new classic::DialogButtons(this, nullptr, cmdClose);  // Esc closes
@@ -146,6 +149,7 @@ void frmPalettes::CreateControls() {
     connect(cmdMoveDown, &QPushButton::clicked, this, &frmPalettes::cmdMoveDown_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &frmPalettes::cmdRemove_Click);
     connect(cmdUndo, &QPushButton::clicked, this, &frmPalettes::cmdUndo_Click);
+    connect(cmdContrastGrid, &QPushButton::clicked, this, &frmPalettes::cmdContrastGrid_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(txtName, &QLineEdit::returnPressed, this, &frmPalettes::txtName_Return);
     connect(mnuAddFromHistory, &QMenu::aboutToShow, this, &frmPalettes::FillAddFromHistory);
@@ -214,6 +218,7 @@ void frmPalettes::UpdateControls() {
     cmdMoveUp->setEnabled(selected && row > 0);
     cmdMoveDown->setEnabled(selected && row + 1 < lstColors->count());
     cmdUndo->setEnabled(!undo_.empty());
+    cmdContrastGrid->setEnabled(lstColors->count() > 0);
     txtName->setText(selected ? QString::fromStdString(selected->name) : QString());
 }
 
@@ -399,6 +404,16 @@ void frmPalettes::cmdRemove_Click() {
         undo_.push_back(RemovedColor{*path, *selected, place});
         SelectColor(place);
         UpdateControls();
+    }
+}
+
+void frmPalettes::cmdContrastGrid_Click() {
+    if (const std::optional<QString> path = SelectedPalette()) {
+        std::vector<color::Rgba> colors;
+        for (const color::PaletteColor& each : palettes_.Palette(*path).Colors()) {
+            colors.push_back(color::Rgba{each.color});
+        }
+        OpenContrastGrid(workspace_.Services(), std::move(colors));
     }
 }
 

@@ -3,9 +3,9 @@
 // selected on the right, each as a swatch with its name and #RRGGBB. Palettes are made,
 // renamed (F2, or Rename), duplicated and deleted; colours are added (the main window's
 // colour, or one from the history), named, moved (Ctrl+Up and Ctrl+Down, or dragged),
-// used as a pick is, copied in a Copy As form and removed. A deleted palette or colour
-// comes back with Undo (Ctrl+Z) for as long as the window is open; a deleted palette's
-// file waits in deleted/ in any case. Every action works from the keyboard. One window at
+// used as a pick is, copied in a Copy As form and removed; Contrast Grid opens the grid of
+// the palette's colours. A deleted palette or colour comes back with Undo (Ctrl+Z) for as
+// long as the window is open; a deleted palette's file waits in deleted/ in any case. Every action works from the keyboard. One window at
 // most, non-modal, without an owner.
 
 #include "color/named_palette.h"
@@ -45,6 +45,8 @@ public:
     void mnuCopyAs_Click(const QString& text);
     void cmdRemove_Click();
     void cmdUndo_Click();
+    // The Contrast Grid of the selected palette's colours, its first 50.
+    void cmdContrastGrid_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +99,7 @@ private:
     QPushButton* cmdMoveDown = nullptr;
     QPushButton* cmdRemove = nullptr;
     QPushButton* cmdUndo = nullptr;
+    QPushButton* cmdContrastGrid = nullptr;
     QPushButton* cmdClose = nullptr;
 };
 
