@@ -4,7 +4,10 @@
 // first in the rules alone, in CPU time, which other programs sharing the cores do not
 // lengthen as they do the time on the clock; then in the real window opened with F6 from
 // the real main window, a colour typed into the Text box and Enter, timed from the key
-// press until the events it posted, the repaint among them, are handled. The pairs take
+// press until the events it posted, the repaint among them, are handled: opaque pairs,
+// then translucent texts on a translucent background over another colour, with a
+// simulation chosen, so that the painted pair, the table of the four simulations and
+// the simulated sample are all shown again. The pairs take
 // the search its longest ways (a saturated text whose lightnesses leave sRGB, a middle
 // grey where no lightness reaches AAA) and, beside them, one passes as it is; translucent
 // pairs follow. Last, the contrast grid of 20 colours, computed. Meant for the offscreen
@@ -17,6 +20,7 @@
 #include "color/contrast_grid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -172,6 +176,31 @@ int main(int argc, char* argv[]) {
     std::printf("Window, a colour typed and Enter: %.3f ms per change (median of %zu; 90th percentile %.3f, "
                 "slowest %.3f)\n",
                 spread.median, spread.count, spread.ninetieth, spread.slowest);
+
+    // Translucent texts on #33669980 over #808080, seen with deuteranopia.
+    constexpr color::Rgba kCard{{51, 102, 153}, 128};
+    constexpr color::Rgb kUnder{128, 128, 128};
+    background->setText(QStringLiteral("#33669980"));
+    QTest::keyClick(background, Qt::Key_Return);
+    auto* const under = window->findChild<QLineEdit*>(QStringLiteral("txtUnder"));
+    under->setText(QStringLiteral("#808080"));
+    QTest::keyClick(under, Qt::Key_Return);
+    window->findChild<QComboBox*>(QStringLiteral("cboSimulate"))->setCurrentIndex(2);
+    times.clear();
+    for (int i = 0; i < changes; ++i) {
+        const Pair& pair = kPairs[static_cast<std::size_t>(i) % std::size(kPairs)];
+        times.push_back(TimedChangeMs(text, QString::fromLatin1(pair.text) + QStringLiteral("99")));
+        const std::string expected = color::FormatRatio(color::CheckContrast({pair.rgb, 153}, kCard, kUnder).ratio);
+        if (ratio->text() != QString::fromStdString(expected)) {
+            std::fprintf(stderr, "huemint-bench-contrast: %s99 on #33669980 over #808080 showed %s\n", pair.text,
+                         qPrintable(ratio->text()));
+            return 1;
+        }
+    }
+    const bench::Spread translucent = bench::SpreadOf(times);
+    std::printf("Window, a translucent colour typed and Enter on a translucent background, deuteranopia simulated: "
+                "%.3f ms per change (median of %zu; 90th percentile %.3f, slowest %.3f)\n",
+                translucent.median, translucent.count, translucent.ninetieth, translucent.slowest);
     window->close();
     return 0;
 }
