@@ -416,16 +416,18 @@ private slots:
     }
 
     // The nearest passing colour keeps the text's alpha: used, the text painted at 60%
-    // passes.
+    // passes, as the darker colour painted so.
     void suggestionKeepsAlpha() {
         Type(f->text(), "#77777799");
         QCOMPARE(f->ratio(), QStringLiteral("2.24:1"));
         QPushButton* aa = f->button("cmdNearestAA");
-        QVERIFY(aa->text().startsWith(QStringLiteral("AA: #")));
-        QVERIFY2(aa->text().endsWith(QStringLiteral("99")), qPrintable(aa->text()));
+        QCOMPARE(aa->text(), QStringLiteral("AA: #1B1B1B99"));
         aa->click();
-        QCOMPARE(QStringLiteral("AA: ") + f->text()->text() + QStringLiteral(" (this color)"), aa->text());
-        QVERIFY(f->text()->text().endsWith(QStringLiteral("99")));
+        QCOMPARE(f->text()->text(), QStringLiteral("#1B1B1B99"));
+        QCOMPARE(aa->text(), QStringLiteral("AA: #1B1B1B99 (this color)"));
+        // 0.6 · 27 + 0.4 · 255 = 118.2: #767676, 4.54:1, as an opaque #767676 is.
+        QCOMPARE(f->label("lblPainted"), QStringLiteral("#767676 on #FFFFFF"));
+        QCOMPARE(f->ratio(), QStringLiteral("4.54:1"));
         QCOMPARE(f->results().first(), P);
     }
 
