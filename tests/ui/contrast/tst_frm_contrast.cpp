@@ -484,23 +484,22 @@ private slots:
         QTest::addColumn<QString>("seen");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QString>("copied");
-        const QString levels = "AA normal text: %1; AAA: fail; large text AA: pass, AAA: %2; UI: pass";
+        // AA for normal text and AAA for large text both ask 4.5:1.
+        const auto levels = [](bool passes) {
+            return QStringLiteral("AA normal text: %1; AAA: fail; large text AA: pass, AAA: %1; UI: pass")
+                .arg(passes ? "pass" : "fail");
+        };
         QTest::newRow("none") << 0 << "#FF0000 on #000000" << "Sample: #FF0000 on #000000"
-                              << "#FF0000 on #000000: 5.25:1 \u2014 " + levels.arg("pass", "pass");
-        QTest::newRow("protanopia") << 1 << "#6D5F00 on #000000" << "Sample as protanopia sees it: #6D5F00 on #000000"
-                                    << "#FF0000 on #000000, seen with protanopia as #6D5F00 on #000000: 3.28:1 "
-                                       "\u2014 " + levels.arg("fail", "fail");
-        QTest::newRow("deuteranopia") << 2 << "#A39000 on #000000"
-                                      << "Sample as deuteranopia sees it: #A39000 on #000000"
-                                      << "#FF0000 on #000000, seen with deuteranopia as #A39000 on #000000: 6.54:1 "
-                                         "\u2014 " + levels.arg("pass", "pass");
-        QTest::newRow("tritanopia") << 3 << "#FF000F on #000000" << "Sample as tritanopia sees it: #FF000F on #000000"
-                                    << "#FF0000 on #000000, seen with tritanopia as #FF000F on #000000: 5.25:1 "
-                                       "\u2014 " + levels.arg("pass", "pass");
-        QTest::newRow("achromatopsia") << 4 << "#7F7F7F on #000000"
-                                       << "Sample as achromatopsia sees it: #7F7F7F on #000000"
-                                       << "#FF0000 on #000000, seen with achromatopsia as #7F7F7F on #000000: 5.24:1 "
-                                          "\u2014 " + levels.arg("pass", "pass");
+                              << "#FF0000 on #000000: 5.25:1 \u2014 " + levels(true);
+        const auto row = [&levels](const char* vision, int downs, const QString& seen, const char* ratio, bool passes) {
+            QTest::newRow(vision) << downs << seen << QStringLiteral("Sample as %1 sees it: %2").arg(vision, seen)
+                                  << QStringLiteral("#FF0000 on #000000, seen with %1 as %2: %3 \u2014 %4")
+                                         .arg(vision, seen, ratio, levels(passes));
+        };
+        row("protanopia", 1, "#6D5F00 on #000000", "3.28:1", false);
+        row("deuteranopia", 2, "#A39000 on #000000", "6.54:1", true);
+        row("tritanopia", 3, "#FF000F on #000000", "5.25:1", true);
+        row("achromatopsia", 4, "#7F7F7F on #000000", "5.24:1", true);
     }
     void simulationChoice() {
         QFETCH(int, downs);
