@@ -65,8 +65,7 @@ QString LevelName(color::ContrastLevel level) {
 // The colour last used under `key` ("#RRGGBB", or "#RRGGBBAA" where translucent), or
 // white the first time and where what is kept is no colour.
 color::Rgba Remembered(const platform::Settings& settings, const QString& key) {
-    const QString kept = settings.Value(key).toString();
-    return ReadColor(kept.startsWith(u'#') ? kept : QString()).value_or(color::Rgba{color::kWhite});
+    return ReadColor(settings.Value(key).toString()).value_or(color::Rgba{color::kWhite});
 }
 
 }  // namespace
