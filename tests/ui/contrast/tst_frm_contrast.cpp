@@ -478,7 +478,7 @@ private slots:
     }
 
     // Alt+M and the arrows choose a simulation: the sample is drawn as it sees the pair,
-    // a screen reader is told so, and Copy Result copies the pair as seen.
+    // its accessible name says so, and Copy Result copies the pair as seen.
     void simulationChoice_data() {
         QTest::addColumn<int>("downs");
         QTest::addColumn<QString>("seen");
