@@ -4,7 +4,10 @@
 // first in the rules alone, in CPU time, which other programs sharing the cores do not
 // lengthen as they do the time on the clock; then in the real window opened with F6 from
 // the real main window, a colour typed into the Text box and Enter, timed from the key
-// press until the events it posted, the repaint among them, are handled. The pairs take
+// press until the events it posted, the repaint among them, are handled: opaque pairs,
+// then translucent texts on a translucent background over another colour, with a
+// simulation chosen, so that the painted pair, the table of the four simulations and
+// the simulated sample are all shown again. The pairs take
 // the search its longest ways (a saturated text whose lightnesses leave sRGB, a middle
 // grey where no lightness reaches AAA) and, beside them, one passes as it is; translucent
 // pairs follow. Last, the contrast grid of 20 colours, computed. Meant for the offscreen
@@ -17,6 +20,7 @@
 #include "color/contrast_grid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -25,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +110,32 @@ double TimedChangeMs(QLineEdit* box, const QString& text) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// What the window's colours are while the texts of kPairs are typed: their alpha (255
+// opaque, else written after them), the background and what lies under it.
+struct Typed {
+    std::uint8_t alpha = 255;
+    color::Rgba background{kBackground};
+    color::Rgb under = color::kWhite;
+};
+
+// Each text of kPairs typed in turn, `changes` times; nothing, after saying so, where the
+// window shows another ratio than the rules give.
+std::optional<bench::Spread> TimedChanges(QLineEdit* text, const QLabel* ratio, int changes, const Typed& typed) {
+    std::vector<double> times;
+    for (int i = 0; i < changes; ++i) {
+        const Pair& pair = kPairs[static_cast<std::size_t>(i) % std::size(kPairs)];
+        const color::Rgba rgba{pair.rgb, typed.alpha};
+        times.push_back(TimedChangeMs(text, QString::fromStdString(color::FormatHexRgba(rgba))));
+        const std::string expected = color::FormatRatio(color::CheckContrast(rgba, typed.background, typed.under).ratio);
+        if (ratio->text() != QString::fromStdString(expected)) {
+            std::fprintf(stderr, "huemint-bench-contrast: %s on %s showed %s\n", color::FormatHexRgba(rgba).c_str(),
+                         color::FormatHexRgba(typed.background).c_str(), qPrintable(ratio->text()));
+            return std::nullopt;
+        }
+    }
+    return bench::SpreadOf(times);
+}
+
 QWidget* ContrastWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QStringLiteral("frmContrast") && window->isVisible()) {
@@ -157,21 +188,29 @@ int main(int argc, char* argv[]) {
     auto* const ratio = window->findChild<QLabel*>(QStringLiteral("lblRatio"));
     background->setText(QStringLiteral("#808080"));
     QTest::keyClick(background, Qt::Key_Return);
-    std::vector<double> times;
-    for (int i = 0; i < changes; ++i) {
-        const Pair& pair = kPairs[static_cast<std::size_t>(i) % std::size(kPairs)];
-        times.push_back(TimedChangeMs(text, QString::fromLatin1(pair.text)));
-        const std::string expected = color::FormatRatio(color::CheckContrast(pair.rgb, kBackground).ratio);
-        if (ratio->text() != QString::fromStdString(expected)) {
-            std::fprintf(stderr, "huemint-bench-contrast: %s on #808080 showed %s\n", pair.text,
-                         qPrintable(ratio->text()));
-            return 1;
-        }
+    const std::optional<bench::Spread> opaque = TimedChanges(text, ratio, changes, {});
+    if (!opaque) {
+        return 1;
     }
-    const bench::Spread spread = bench::SpreadOf(times);
     std::printf("Window, a colour typed and Enter: %.3f ms per change (median of %zu; 90th percentile %.3f, "
                 "slowest %.3f)\n",
-                spread.median, spread.count, spread.ninetieth, spread.slowest);
+                opaque->median, opaque->count, opaque->ninetieth, opaque->slowest);
+
+    // Translucent texts on #33669980 over #808080, seen with deuteranopia.
+    background->setText(QStringLiteral("#33669980"));
+    QTest::keyClick(background, Qt::Key_Return);
+    auto* const under = window->findChild<QLineEdit*>(QStringLiteral("txtUnder"));
+    under->setText(QStringLiteral("#808080"));
+    QTest::keyClick(under, Qt::Key_Return);
+    window->findChild<QComboBox*>(QStringLiteral("cboSimulate"))->setCurrentIndex(2);
+    const std::optional<bench::Spread> translucent =
+        TimedChanges(text, ratio, changes, {153, {{51, 102, 153}, 128}, {128, 128, 128}});
+    if (!translucent) {
+        return 1;
+    }
+    std::printf("Window, a translucent colour typed and Enter on a translucent background, deuteranopia simulated: "
+                "%.3f ms per change (median of %zu; 90th percentile %.3f, slowest %.3f)\n",
+                translucent->median, translucent->count, translucent->ninetieth, translucent->slowest);
     window->close();
     return 0;
 }

@@ -20,4 +20,7 @@ Widget* Control(const QWidget* window, const QString& name) {
 // Shows the window and waits until it is the active window, as after a real start.
 bool ShowActive(QWidget* window);
 
+// The visible top-level window with this object name; nothing where none is.
+QWidget* ShownWindow(const QString& name);
+
 }  // namespace huemint::test

@@ -1,16 +1,21 @@
 #include "ui/contrast/frm_contrast.h"
 
+#include "color/contrast_lines.h"
 #include "color/hex_color.h"
 #include "ui/classic/dialog_buttons.h"
 #include "ui/classic/graphics.h"
 #include "ui/classic/system_colors.h"
 #include "ui/color_reading.h"
+#include "ui/contrast/contrast_controls.h"
+#include "ui/contrast/frm_contrast_grid.h"
+#include "ui/contrast/vision_choice.h"
 #include "ui/history/recent_colors.h"
 #include "ui/history/swatch_icon.h"
 #include "ui/readable_colors.h"
 #include "ui/text.h"
 #include "ui/workspace/workspace.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -21,15 +26,16 @@
 namespace huemint::ui {
 namespace {
 
+using namespace contrast_controls;
+
 namespace system_color = classic::system_color;
 
 constexpr std::uint32_t kFace = system_color::ButtonFace;
 constexpr std::uint32_t kText = system_color::WindowText;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr color::Rgb kFirstBackground{255, 255, 255};
 
 const QString kTitle = QStringLiteral("Check Contrast");
 const QString kBackgroundSetting = QStringLiteral("CheckContrast/Background");
+const QString kUnderSetting = QStringLiteral("CheckContrast/Under");
 const QString kCopyBusyMessage =
     QStringLiteral("Another program is holding the clipboard.\r\nClick Copy Result again to copy it.");
 
@@ -56,35 +62,10 @@ QString LevelName(color::ContrastLevel level) {
     return {};
 }
 
-// The last background used, or white the first time.
-color::Rgb RememberedBackground(const platform::Settings& settings) {
-    const auto parsed = color::ParseHexColor(ToU16(settings.Value(kBackgroundSetting).toString()));
-    const auto* rgb = std::get_if<color::Rgb>(&parsed);
-    return rgb != nullptr ? *rgb : kFirstBackground;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    SetReadableColors(label, kText, kFace);
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& spoken) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(spoken);
-    button->setAutoDefault(false);  // Enter in a box reads the box; it presses nothing
-    SetReadableCaption(button, kText, kFace);
-    return button;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& spoken) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(spoken);
-    SetReadableColors(box, kText, kWhite);
-    return box;
+// The colour last used under `key` ("#RRGGBB", or "#RRGGBBAA" where translucent), or
+// white the first time and where what is kept is no colour.
+color::Rgba Remembered(const platform::Settings& settings, const QString& key) {
+    return ReadColor(settings.Value(key).toString()).value_or(color::Rgba{color::kWhite});
 }
 
 }  // namespace
@@ -98,8 +79,10 @@ frmContrast::frmContrast(Workspace& workspace, color::Rgb textColor)
 
     connect(txtText, &QLineEdit::editingFinished, this, &frmContrast::txtText_LostFocus);
     connect(txtBackground, &QLineEdit::editingFinished, this, &frmContrast::txtBackground_LostFocus);
+    connect(txtUnder, &QLineEdit::editingFinished, this, &frmContrast::txtUnder_LostFocus);
     connect(txtText, &QLineEdit::returnPressed, this, &frmContrast::txtText_Return);
     connect(txtBackground, &QLineEdit::returnPressed, this, &frmContrast::txtBackground_Return);
+    connect(txtUnder, &QLineEdit::returnPressed, this, &frmContrast::txtUnder_Return);
     connect(cmdPickText, &QPushButton::clicked, this, &frmContrast::cmdPickText_Click);
     connect(cmdPickBackground, &QPushButton::clicked, this, &frmContrast::cmdPickBackground_Click);
     connect(cmdPasteText, &QPushButton::clicked, this, &frmContrast::cmdPasteText_Click);
@@ -111,12 +94,17 @@ frmContrast::frmContrast(Workspace& workspace, color::Rgb textColor)
     connect(cmdNearestAAA, &QPushButton::clicked, this, &frmContrast::cmdNearestAAA_Click);
     connect(cmdCopy, &QPushButton::clicked, this, &frmContrast::cmdCopy_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmContrast::cmdClose_Click);
+    connect(cboSimulate, &QComboBox::currentIndexChanged, this, &frmContrast::cboSimulate_Changed);
+    connect(cmdContrastGrid, &QPushButton::clicked, this, &frmContrast::cmdContrastGrid_Click);
     connect(&workspace_, &Workspace::HistoryChanged, this, &frmContrast::RecentColorsChanged);
     new classic::DialogButtons(this, nullptr, cmdClose);
 
-    check_.background = RememberedBackground(services_.settings);
-    SetTextColor(textColor);
-    txtBackground->setText(HexText(check_.background));
+    const color::Rgba background = Remembered(services_.settings, kBackgroundSetting);
+    const color::Rgb under = color::OpaqueUnder(Remembered(services_.settings, kUnderSetting));
+    txtBackground->setText(HexText(background));
+    txtUnder->setText(HexText(under));
+    txtText->setText(HexText(textColor));
+    Check(color::Rgba{textColor}, background, under);
     RecentColorsChanged();
     txtText->setFocus();
 }
@@ -125,6 +113,7 @@ frmContrast::frmContrast(Workspace& workspace, color::Rgb textColor)
 frmContrast::~frmContrast() {
     txtText->disconnect(this);
     txtBackground->disconnect(this);
+    txtUnder->disconnect(this);
 }
 
 void frmContrast::CreateControls() {
@@ -222,51 +211,76 @@ void frmContrast::CreateControls() {
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
     }
+    CreateAddedControls();
+}
+
+void frmContrast::CreateAddedControls() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    lblUnder = MakeLabel(this, "lblUnder", "&Under the background:");
+    txtUnder = MakeBox(this, "txtUnder", "Color under the background");
+    txtUnder->setAccessibleDescription(QStringLiteral("What a translucent background is painted over"));
+    lblUnder->setBuddy(txtUnder);
+    grid->addWidget(lblUnder, 13, 0);
+    grid->addWidget(txtUnder, 13, 1);
+    lblPaintedCaption = MakeLabel(this, "lblPaintedCaption", "Measured as painted:");
+    lblPainted = MakeLabel(this, "lblPainted", QString());
+    lblPainted->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(lblPaintedCaption, 14, 0);
+    grid->addWidget(lblPainted, 14, 1, 1, 4);
+    CreateSimulationControls(grid, 15);
+    cmdContrastGrid = MakeButton(this, "cmdContrastGrid", "Contrast &Grid...",
+                                 "Contrast Grid of the text and background colors");
+    grid->addWidget(cmdContrastGrid, 21, 0, 1, 2);
+    QWidget::setTabOrder(cmdClose, txtUnder);
+    QWidget::setTabOrder(txtUnder, cboSimulate);
+    QWidget::setTabOrder(cboSimulate, cmdContrastGrid);
 }
 
 void frmContrast::txtText_Return() { ReadBox(txtText, true, &frmContrast::SetTextColor); }
 void frmContrast::txtBackground_Return() { ReadBox(txtBackground, true, &frmContrast::SetBackgroundColor); }
+void frmContrast::txtUnder_Return() { ReadBox(txtUnder, true, &frmContrast::SetUnderColor); }
 
 // Leaving a box takes its colour too, but says nothing of a text that is none: the focus
 // may be on its way to another program.
 void frmContrast::txtText_LostFocus() { ReadBox(txtText, false, &frmContrast::SetTextColor); }
 void frmContrast::txtBackground_LostFocus() { ReadBox(txtBackground, false, &frmContrast::SetBackgroundColor); }
+void frmContrast::txtUnder_LostFocus() { ReadBox(txtUnder, false, &frmContrast::SetUnderColor); }
 
-void frmContrast::ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*set)(color::Rgb)) {
-    const std::optional<color::Rgb> rgb =
+void frmContrast::ReadBox(QLineEdit* box, bool sayWhyNot, void (frmContrast::*set)(color::Rgba)) {
+    const std::optional<color::Rgba> rgba =
         sayWhyNot ? ReadColorOrSay(box->text(), color::ColorSource::Entry, services_.messageBoxes, kTitle)
-                  : ReadOpaqueColor(box->text());
-    if (rgb) {
-        (this->*set)(*rgb);
+                  : ReadColor(box->text());
+    if (rgba) {
+        (this->*set)(*rgba);
     }
 }
 
 void frmContrast::cmdPickText_Click() {
-    workspace_.PickFor(this, [this](color::Rgb picked) { SetTextColor(picked); });
+    workspace_.PickFor(this, [this](color::Rgb picked) { SetTextColor(color::Rgba{picked}); });
 }
 
 void frmContrast::cmdPickBackground_Click() {
-    workspace_.PickFor(this, [this](color::Rgb picked) { SetBackgroundColor(picked); });
+    workspace_.PickFor(this, [this](color::Rgb picked) { SetBackgroundColor(color::Rgba{picked}); });
 }
 
 void frmContrast::cmdPasteText_Click() {
-    if (const std::optional<color::Rgb> rgb = ReadPastedColor(services_)) {
-        SetTextColor(*rgb);
+    if (const std::optional<color::Rgba> rgba = ReadPastedRgba(services_)) {
+        SetTextColor(*rgba);
     }
 }
 
 void frmContrast::cmdPasteBackground_Click() {
-    if (const std::optional<color::Rgb> rgb = ReadPastedColor(services_)) {
-        SetBackgroundColor(*rgb);
+    if (const std::optional<color::Rgba> rgba = ReadPastedRgba(services_)) {
+        SetBackgroundColor(*rgba);
     }
 }
 
 void frmContrast::mnuRecentText_AboutToShow() {
-    FillRecentColors(mnuRecentText, memory_, [this](color::Rgb rgb) { SetTextColor(rgb); });
+    FillRecentColors(mnuRecentText, memory_, [this](color::Rgb rgb) { SetTextColor(color::Rgba{rgb}); });
 }
 
 void frmContrast::mnuRecentBackground_AboutToShow() {
-    FillRecentColors(mnuRecentBackground, memory_, [this](color::Rgb rgb) { SetBackgroundColor(rgb); });
+    FillRecentColors(mnuRecentBackground, memory_, [this](color::Rgb rgb) { SetBackgroundColor(color::Rgba{rgb}); });
 }
 
 void frmContrast::RecentColorsChanged() {
@@ -276,25 +290,28 @@ void frmContrast::RecentColorsChanged() {
 }
 
 void frmContrast::cmdSwap_Click() {
-    const color::Rgb text = check_.text;
-    SetTextColor(check_.background);
+    const color::Rgba text = check_.givenText;
+    SetTextColor(check_.givenBackground);
     SetBackgroundColor(text);
 }
 
+// A suggestion keeps the text's alpha.
 void frmContrast::cmdNearestAA_Click() {
     if (check_.nearestAA) {
-        SetTextColor(check_.nearestAA->color);
+        SetTextColor({check_.nearestAA->color, check_.givenText.alpha});
     }
 }
 
 void frmContrast::cmdNearestAAA_Click() {
     if (check_.nearestAAA) {
-        SetTextColor(check_.nearestAAA->color);
+        SetTextColor({check_.nearestAAA->color, check_.givenText.alpha});
     }
 }
 
+// The line of the pair as the simulation chosen sees it, which it names.
 void frmContrast::cmdCopy_Click() {
-    if (!services_.clipboard.SetText(QString::fromStdString(color::ContrastResultLine(check_)))) {
+    const color::Vision vision = ChosenVision(cboSimulate->currentIndex());
+    if (!services_.clipboard.SetText(QString::fromStdString(color::ContrastResultLine(check_, vision)))) {
         services_.messageBoxes.Show(kCopyBusyMessage, ToQString(color::HuemintTipTitle),
                                     platform::MessageIcon::Warning);
     }
@@ -302,16 +319,30 @@ void frmContrast::cmdCopy_Click() {
 
 void frmContrast::cmdClose_Click() { close(); }
 
-void frmContrast::SetTextColor(color::Rgb textColor) {
-    txtText->setText(HexText(textColor));
-    check_ = color::CheckContrast(textColor, check_.background);
-    Update();
+void frmContrast::cmdContrastGrid_Click() {
+    OpenContrastGrid(services_, {check_.givenText, check_.givenBackground});
 }
 
-void frmContrast::SetBackgroundColor(color::Rgb backgroundColor) {
+void frmContrast::SetTextColor(color::Rgba textColor) {
+    txtText->setText(HexText(textColor));
+    Check(textColor, check_.givenBackground, check_.under);
+}
+
+void frmContrast::SetBackgroundColor(color::Rgba backgroundColor) {
     txtBackground->setText(HexText(backgroundColor));
-    check_ = color::CheckContrast(check_.text, backgroundColor);
     services_.settings.SetValue(kBackgroundSetting, HexText(backgroundColor));
+    Check(check_.givenText, backgroundColor, check_.under);
+}
+
+void frmContrast::SetUnderColor(color::Rgba underColor) {
+    const color::Rgb under = color::OpaqueUnder(underColor);
+    txtUnder->setText(HexText(under));
+    services_.settings.SetValue(kUnderSetting, HexText(under));
+    Check(check_.givenText, check_.givenBackground, under);
+}
+
+void frmContrast::Check(color::Rgba text, color::Rgba background, color::Rgb under) {
+    check_ = color::CheckContrast(text, background, under);
     Update();
 }
 
@@ -321,12 +352,18 @@ void frmContrast::Update() {
     lblRatio->setAccessibleName(QStringLiteral("Contrast ratio %1").arg(ratio));
     for (std::size_t i = 0; i < color::kContrastLevels.size(); ++i) {
         const bool passes = check_.passes[i];
-        // A mark and a word, never a colour alone.
-        lblResults[i]->setText(passes ? QStringLiteral("\u2713 Pass") : QStringLiteral("\u2717 Fail"));
-        lblResults[i]->setAccessibleName(LevelCaption(color::kContrastLevels[i]) +
-                                         (passes ? QStringLiteral(": pass") : QStringLiteral(": fail")));
+        lblResults[i]->setText(ResultText(passes));
+        lblResults[i]->setAccessibleName(LevelCaption(color::kContrastLevels[i]) + SpokenResult(passes));
     }
-    classic::SetColors(fraSample, ToQColor(check_.text), ToQColor(check_.background));
+    // The under box matters only under a translucent background; hidden, Tab passes it.
+    const bool translucent = !check_.givenBackground.Opaque();
+    lblUnder->setVisible(translucent);
+    txtUnder->setVisible(translucent);
+    const QString painted = QStringLiteral("%1 on %2").arg(HexText(check_.text), HexText(check_.background));
+    lblPainted->setText(painted);
+    lblPainted->setAccessibleName(QStringLiteral("Measured as painted: text %1, background %2")
+                                      .arg(HexText(check_.text), HexText(check_.background)));
+    ShowSimulations();
     ShowSuggestion(cmdNearestAA, "AA", check_.nearestAA);
     ShowSuggestion(cmdNearestAAA, "AAA", check_.nearestAAA);
 }
@@ -341,8 +378,8 @@ void frmContrast::ShowSuggestion(QPushButton* button, const char* level,
         button->setAccessibleName(QStringLiteral("No text color of this hue reaches %1").arg(name));
         return;
     }
-    const QString hex = HexText(suggestion->color);
-    const bool itself = suggestion->color == check_.text;
+    const QString hex = HexText(color::Rgba{suggestion->color, check_.givenText.alpha});
+    const bool itself = suggestion->color == check_.givenText.rgb;
     button->setIcon(SwatchIcon(suggestion->color, button->palette().color(QPalette::ButtonText)));
     button->setText(QStringLiteral("%1: %2%3").arg(name, hex, itself ? QStringLiteral(" (this color)") : QString()));
     button->setAccessibleName(QStringLiteral("Use %1 as text color for %2%3")

@@ -3,6 +3,7 @@
 #include "color/hex_color.h"
 #include "ui/classic/dialog_buttons.h"
 #include "ui/color_reading.h"
+#include "ui/contrast/vision_choice.h"
 #include "ui/text.h"
 
 #include <QComboBox>
@@ -90,13 +91,7 @@ void frmContrastGrid::CreateControls() {
                            {QStringLiteral("All pairs"), QStringLiteral("Pairs that pass AA"),
                             QStringLiteral("Pairs that pass AA large")},
                            layout, 1);
-    QStringList visions{QStringLiteral("None")};
-    for (const color::Vision vision : color::kSimulations) {
-        QString name = ToQString(std::string(color::VisionName(vision)));
-        name[0] = name[0].toUpper();
-        visions << name;
-    }
-    cboSimulate = MakeChoice(this, "cboSimulate", QStringLiteral("Si&mulate:"), visions, layout, 2);
+    cboSimulate = MakeChoice(this, "cboSimulate", QStringLiteral("Si&mulate:"), VisionChoices(), layout, 2);
     lblSummary = new QLabel(this);
     lblSummary->setObjectName("lblSummary");
     layout->addWidget(lblSummary, 3, 0, 1, 2);
@@ -119,10 +114,7 @@ void frmContrastGrid::CreateControls() {
 }
 
 void frmContrastGrid::Update() {
-    grid_ = color::ComputeGrid(std::move(grid_.colors),
-                               cboSimulate->currentIndex() == 0
-                                   ? color::Vision::Typical
-                                   : color::kSimulations[static_cast<std::size_t>(cboSimulate->currentIndex() - 1)],
+    grid_ = color::ComputeGrid(std::move(grid_.colors), ChosenVision(cboSimulate->currentIndex()),
                                static_cast<color::GridFilter>(cboFilter->currentIndex()));
     const auto count = static_cast<int>(grid_.colors.size());
     const QString names = Names(grid_.colors);
@@ -199,5 +191,13 @@ void frmContrastGrid::cmdCopyCsv_Click() { Copy(color::GridCsv(grid_)); }
 void frmContrastGrid::cmdCopyHtml_Click() { Copy(color::GridHtml(grid_)); }
 
 void frmContrastGrid::cmdClose_Click() { close(); }
+
+frmContrastGrid* OpenContrastGrid(platform::Services& services, std::vector<color::Rgba> colors) {
+    colors.resize(std::min(colors.size(), color::kGridColorLimit));
+    auto* grid = new frmContrastGrid(services, colors);
+    grid->setAttribute(Qt::WA_DeleteOnClose);
+    grid->show();
+    return grid;
+}
 
 }  // namespace huemint::ui

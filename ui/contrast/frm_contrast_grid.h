@@ -53,4 +53,8 @@ private:
     QPushButton* cmdClose = nullptr;
 };
 
+// A new Contrast Grid of `colors`, the first kGridColorLimit of them, shown at once and
+// deleted when closed; there may be several.
+frmContrastGrid* OpenContrastGrid(platform::Services& services, std::vector<color::Rgba> colors);
+
 }  // namespace huemint::ui

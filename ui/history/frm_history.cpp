@@ -218,11 +218,7 @@ void frmHistory::cmdContrastGrid_Click() {
     for (const color::HistoryEntry& entry : memory_.History().PinnedFirst()) {
         (entry.pinned ? pinned : first).push_back(color::Rgba{entry.color});
     }
-    std::vector<color::Rgba>& colors = pinned.empty() ? first : pinned;
-    colors.resize(std::min(colors.size(), color::kGridColorLimit));
-    auto* grid = new frmContrastGrid(services_, colors);
-    grid->setAttribute(Qt::WA_DeleteOnClose);
-    grid->show();
+    OpenContrastGrid(services_, pinned.empty() ? first : pinned);
 }
 
 }  // namespace huemint::ui

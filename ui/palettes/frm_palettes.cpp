@@ -1,6 +1,7 @@
 #include "ui/palettes/frm_palettes.h"
 
 #include "ui/classic/dialog_buttons.h"
+#include "ui/contrast/frm_contrast_grid.h"
 #include "ui/classic/system_colors.h"
 #include "ui/color_reading.h"
 #include "ui/history/color_memory.h"
@@ -134,6 +135,8 @@ void frmPalettes::CreateControls() {
     cmdScale = AddColumnButton(this, buttons, "cmdScale", QStringLiteral("&Scale..."));
     cmdImport = AddColumnButton(this, buttons, "cmdImport", QStringLiteral("&Import..."));
     cmdExport = AddColumnButton(this, buttons, "cmdExport", QStringLiteral("E&xport..."));
+    cmdContrastGrid = AddColumnButton(this, buttons, "cmdContrastGrid", QStringLiteral("Contrast &Grid..."));
+    cmdContrastGrid->setToolTip(QStringLiteral("Every color of the palette as text on every other"));
     buttons->addStretch();
     cmdClose = AddColumnButton(this, buttons, "cmdClose", QStringLiteral("Close"));
     new classic::DialogButtons(this, nullptr, cmdClose);  // Esc closes
@@ -153,6 +156,7 @@ void frmPalettes::CreateControls() {
     connect(cmdScale, &QPushButton::clicked, this, &frmPalettes::cmdScale_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmPalettes::cmdImport_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmPalettes::cmdExport_Click);
+    connect(cmdContrastGrid, &QPushButton::clicked, this, &frmPalettes::cmdContrastGrid_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(txtName, &QLineEdit::returnPressed, this, &frmPalettes::txtName_Return);
     connect(mnuAddFromHistory, &QMenu::aboutToShow, this, &frmPalettes::FillAddFromHistory);
@@ -221,6 +225,7 @@ void frmPalettes::UpdateControls() {
     cmdMoveUp->setEnabled(selected && row > 0);
     cmdMoveDown->setEnabled(selected && row + 1 < lstColors->count());
     cmdUndo->setEnabled(!undo_.empty());
+    cmdContrastGrid->setEnabled(lstColors->count() > 0);
     txtName->setText(selected ? QString::fromStdString(selected->name) : QString());
 }
 
@@ -406,6 +411,16 @@ void frmPalettes::cmdRemove_Click() {
         undo_.push_back(RemovedColor{*path, *selected, place});
         SelectColor(place);
         UpdateControls();
+    }
+}
+
+void frmPalettes::cmdContrastGrid_Click() {
+    if (const std::optional<QString> path = SelectedPalette()) {
+        std::vector<color::Rgba> colors;
+        for (const color::PaletteColor& each : palettes_.Palette(*path).Colors()) {
+            colors.push_back(color::Rgba{each.color});
+        }
+        OpenContrastGrid(workspace_.Services(), std::move(colors));
     }
 }
 

@@ -3,12 +3,13 @@
 // selected on the right, each as a swatch with its name and #RRGGBB. Palettes are made,
 // renamed (F2, or Rename), duplicated and deleted; colours are added (the main window's
 // colour, or one from the history), named, moved (Ctrl+Up and Ctrl+Down, or dragged),
-// used as a pick is, copied in a Copy As form and removed. A deleted palette or colour
-// comes back with Undo (Ctrl+Z) for as long as the window is open; a deleted palette's
-// file waits in deleted/ in any case. Scale opens the main window's colour's tonal scale
-// and harmonies, which are saved as palettes from there. Import makes palettes of a GIMP
-// palette, design tokens or a text of CSS colours; Export writes the selected one in a
-// form web projects build with. Every action works from the keyboard. One window at
+// used as a pick is, copied in a Copy As form and removed; Contrast Grid opens the grid of
+// the palette's colours. A deleted palette or colour comes back with Undo (Ctrl+Z) for as
+// long as the window is open; a deleted palette's file waits in deleted/ in any case.
+// Scale opens the main window's colour's tonal scale and harmonies, which are saved as
+// palettes from there. Import makes palettes of a GIMP palette, design tokens or a text
+// of CSS colours; Export writes the selected one in a form web projects build with.
+// Every action works from the keyboard. One window at
 // most, non-modal, without an owner.
 
 #include "color/named_palette.h"
@@ -51,6 +52,8 @@ public:
     void cmdScale_Click();
     void cmdImport_Click();
     void cmdExport_Click();
+    // The Contrast Grid of the selected palette's colours, its first 50.
+    void cmdContrastGrid_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +109,7 @@ private:
     QPushButton* cmdScale = nullptr;
     QPushButton* cmdImport = nullptr;
     QPushButton* cmdExport = nullptr;
+    QPushButton* cmdContrastGrid = nullptr;
     QPushButton* cmdClose = nullptr;
 };
 

@@ -141,14 +141,7 @@ private slots:
         test::ShowActive(&history);
         QTest::keyClick(&history, Qt::Key_G, Qt::AltModifier);
         QWidget* grid = nullptr;
-        QVERIFY(QTest::qWaitFor([&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == QStringLiteral("frmContrastGrid") && window->isVisible()) {
-                    grid = window;
-                }
-            }
-            return grid != nullptr;
-        }));
+        QTRY_VERIFY((grid = test::ShownWindow("frmContrastGrid")) != nullptr);
         QCOMPARE(test::Control<QTableView>(grid, "grdContrast")->model()->rowCount(), 3);  // none pinned: all
         grid->close();
     }

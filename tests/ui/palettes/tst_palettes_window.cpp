@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -266,6 +268,28 @@ private slots:
             QCOMPARE(Texts(Palettes(window)).size(), take ? 4 : 3);
         }
         QCOMPARE(OnDisk(PathOf(window)), (QStringList{"site", "123456 ", "FF0000 "}));
+    }
+
+    // Contrast Grid (Alt+G) opens the grid of the selected palette's colours, in its order;
+    // it is off while the palette has none.
+    void contrastGridOfThePalette() {
+        QWidget* window = OpenPalettes();
+        QVERIFY(window);
+        NewPalette(window, "Brand");
+        auto* gridButton = test::Control<QPushButton>(window, "cmdContrastGrid");
+        QVERIFY(!gridButton->isEnabled());
+        PressAlt(window, Qt::Key_T);
+        test::ToHex(*f, 1, 2, 3);
+        QVERIFY(test::ShowActive(window));
+        PressAlt(window, Qt::Key_T);
+        QVERIFY(gridButton->isEnabled());
+        PressAlt(window, Qt::Key_G);
+        QWidget* grid = nullptr;
+        QTRY_VERIFY((grid = test::ShownWindow("frmContrastGrid")) != nullptr);
+        QCOMPARE(test::Control<QLineEdit>(grid, "txtColors")->text(), QStringLiteral("#EC4899 #010203"));
+        QCOMPARE(test::Control<QLabel>(grid, "lblSummary")->text(),
+                 QStringLiteral("2 colors: 2 pairs shown, 0 of them fail"));
+        delete grid;
     }
 
     // The swatch's menu adds the main window's colour to the palette chosen.
