@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace huemint::ui {
@@ -81,6 +82,11 @@ void frmScale::CreateControls() {
     lstSteps->setAccessibleName(QStringLiteral("Colors"));
     lstSteps->setIconSize(QSize(16, 16));
     SetReadableColors(lstSteps, system_color::WindowText, system_color::WindowBackground);
+    // Wide and tall enough for the longest step's line and all eleven, without scrolling.
+    const QFontMetrics metrics = lstSteps->fontMetrics();
+    lstSteps->setMinimumSize(
+        metrics.horizontalAdvance(QStringLiteral("950 #FFFFFF, 20.00:1 AA on white, 20.00:1 AA on black")) + 48,
+        static_cast<int>(color::kScaleSteps + 1) * std::max(metrics.height(), 16) + 8);
     left->addWidget(lstSteps, 1);
     lblMessage = new QLabel(this);
     lblMessage->setObjectName("lblMessage");
