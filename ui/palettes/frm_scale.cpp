@@ -169,14 +169,27 @@ void frmScale::txtColor_Return() {
 
 void frmScale::cboShow_Change() { Refresh(); }
 
+// Added to the palette of that name where there is one, else saved as a new one.
 void frmScale::cmdSaveAsPalette_Click() {
     const color::NamedColors shown = Shown();
-    color::NamedPalette palette;
-    for (const color::NamedColor& each : shown.colors) {
-        palette.Add(each.color.rgb, each.name);
+    const QString name = QString::fromStdString(shown.name);
+    const auto add = [&shown](color::NamedPalette& palette) {
+        for (const color::NamedColor& each : shown.colors) {
+            palette.Add(each.color.rgb, each.name);
+        }
+    };
+    PaletteMemory& palettes = workspace_.Palettes();
+    for (const platform::PaletteFolder::Listed& each : palettes.List()) {
+        if (each.name == name) {
+            palettes.Change(each.path, add);
+            lblMessage->setText(QStringLiteral("Added to the palette %1.").arg(name));
+            return;
+        }
     }
-    workspace_.Palettes().Create(QString::fromStdString(shown.name), palette);
-    lblMessage->setText(QStringLiteral("Saved as the palette %1.").arg(QString::fromStdString(shown.name)));
+    color::NamedPalette palette;
+    add(palette);
+    palettes.Create(name, palette);
+    lblMessage->setText(QStringLiteral("Saved as the palette %1.").arg(name));
 }
 
 void frmScale::mnuCopyAs_Click(color::ListForm form) {

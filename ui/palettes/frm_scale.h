@@ -2,8 +2,9 @@
 // The Scale window: a colour's tonal scale, 50 to 950, each step a swatch with its
 // #RRGGBB and its WCAG ratios on white and on black with AA marks; or one of its
 // harmonies. The colour is the main window's when it opens, and any CSS colour typed in.
-// What is shown is saved as a palette (its colours named brand-50 ... brand-950, or
-// brand-1 ... for a harmony), copied in an export's form, or exported to a file. Every
+// What is shown is saved as a palette, or added to the palette of that name where there
+// is one (its colours named brand-50 ... brand-950, or brand-1 ... for a harmony), copied
+// in an export's form, or exported to a file. Every
 // action works from the keyboard. One window at most, non-modal, without an owner.
 
 #include "color/hex_color.h"

@@ -106,6 +106,20 @@ private slots:
         QCOMPARE(palette->Colors().size(), 11u);
         QCOMPARE(palette->Colors()[5], (color::PaletteColor{{236, 72, 153}, "pink-500"}));
         QCOMPARE(palette->Colors().front().name, std::string("pink-50"));
+        QCOMPARE(test::Control<QLabel>(window, "lblMessage")->text(), QStringLiteral("Saved as the palette pink."));
+
+        // Saved again under that name, a harmony goes into the same palette.
+        PressAlt(window, Qt::Key_S);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // Complementary
+        PressAlt(window, Qt::Key_P);
+        QCOMPARE(test::Control<QLabel>(window, "lblMessage")->text(), QStringLiteral("Added to the palette pink."));
+        const std::optional<color::NamedPalette> added = platform::PaletteFolder::Read(*saved);
+        QVERIFY(added);
+        QCOMPARE(added->Colors().size(), 13u);
+        QCOMPARE(added->Colors()[11], (color::PaletteColor{{236, 72, 153}, "pink-1"}));
+        QCOMPARE(folder.List().size(), 1u);
+        PressAlt(window, Qt::Key_S);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // the scale again
 
         // Copied as a Tailwind theme.
         f->recording.clipboard.written.clear();
