@@ -9,6 +9,7 @@
 #include "color/contrast_lines.h"
 #include "color/css_color_parser.h"
 #include "platform/display_check.h"
+#include "ui/picker/magnifier.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -299,6 +300,12 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
     const QCommandLineOption pick(
         QStringLiteral("pick"),
         QStringLiteral("Picks a color from the screen without the main window, copies it, prints it and exits."));
+    const QCommandLineOption average(
+        QStringLiteral("average"),
+        QStringLiteral("With --pick, the mean of the <n> × <n> pixels around the one picked (n odd, 1 to %1); "
+                       "the desktop portal's picker picks one pixel.")
+            .arg(ui::magnifier::kLargestSide),
+        QStringLiteral("n"));
     const QCommandLineOption convert(QStringLiteral("convert"),
                                      QStringLiteral("Prints the CSS color <text> in another form and exits; - reads "
                                                     "one color a line from standard input."),
@@ -311,6 +318,7 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(pick);
+    parser.addOption(average);
     parser.addOption(convert);
     parser.addOption(format);
     const ContrastCommand contrast;
@@ -369,6 +377,21 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
                                     .arg(parser.value(format), QString::fromStdString(color::ColorFormNames())));
         return kUsageError;
     }
+    int side = 0;
+    if (parser.isSet(average)) {
+        bool number = false;
+        side = parser.value(average).toInt(&number);
+        const QString wrong = !parser.isSet(pick)                               ? QStringLiteral("--average goes with --pick")
+                              : parser.values(average).size() > 1               ? QStringLiteral("--average is given more than once")
+                              : !number || !ui::magnifier::ValidSide(side) ? QStringLiteral("--average takes an odd number from 1 to %1, not '%2'")
+                                                                                   .arg(ui::magnifier::kLargestSide)
+                                                                                   .arg(parser.value(average))
+                                                                             : QString();
+        if (!wrong.isEmpty()) {
+            Print(stderr, program + QStringLiteral(": ") + wrong + QLatin1Char('\n'));
+            return kUsageError;
+        }
+    }
     if (parser.isSet(pick) && form->name == "name") {
         // A colour picked from the screen has a name about once in a hundred thousand.
         Print(stderr, program + QStringLiteral(": --pick cannot write the form name: most colors have none\n"));
@@ -393,7 +416,7 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
         return kNoDisplay;
     }
     if (parser.isSet(pick)) {
-        return PickColor{form};
+        return PickColor{form, side};
     }
     return OpenMainWindow{};
 }

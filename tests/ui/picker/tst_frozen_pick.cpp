@@ -149,7 +149,8 @@ private slots:
 
         const QImage shown = Window(on)->grab().toImage();
         const QRectF pixel = pick_->LogicalRect(pick_->Crosshair());
-        const QPoint corner = ui::magnifier::Beside(pixel.topLeft().toPoint(), Window(on)->rect());
+        const QSize size = ui::magnifier::Size(pick_->View(Window(on)->devicePixelRatio()));
+        const QPoint corner = ui::magnifier::Beside(pixel.topLeft().toPoint(), Window(on)->rect(), size);
         constexpr int kMiddle = ui::magnifier::kCells / 2 * 8 + 4;  // the middle cell's centre
         const double dpr = shown.devicePixelRatio();
         const auto cell = [&](QPoint offset) {

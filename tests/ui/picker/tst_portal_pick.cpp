@@ -22,7 +22,8 @@ using namespace huemint;
 namespace {
 
 constexpr int kSkipped = 77;
-const QStringList kUnavailable{QStringLiteral("Picking a color from the screen is not available on this desktop.")};
+const QString kUnavailable = QStringLiteral("Picking a color from the screen is not available on this desktop:");
+const QString kFailed = QStringLiteral("Huemint cannot pick a color from the screen:");
 
 }  // namespace
 
@@ -98,20 +99,32 @@ private slots:
         QVERIFY(main_->recording.messageBoxes.shown.isEmpty());
     }
 
-    void withoutAPickerSaysSo_data() {
+    // Each way the portal fails is said with its reason, in one message box, and no
+    // colour is taken.
+    void failureSaysWhy_data() {
         QTest::addColumn<QString>("portal");
-        QTest::newRow("no portal") << QString();
-        QTest::newRow("portal without a colour picker") << QStringLiteral("no-picker");
+        QTest::addColumn<QStringList>("lines");
+        const QString noCopy = QStringLiteral("the compositor offers no copy of the screen, and %1.");
+        QTest::newRow("no portal") << QString() << QStringList{kUnavailable, noCopy.arg("no desktop portal answers")};
+        QTest::newRow("portal without a colour picker")
+            << QStringLiteral("no-picker") << QStringList{kUnavailable, noCopy.arg("the desktop portal has no color picker")};
+        QTest::newRow("portal refuses")
+            << QStringLiteral("refuse") << QStringList{kFailed, "the desktop portal refused to pick a color."};
+        QTest::newRow("portal answers no colour")
+            << QStringLiteral("no-color") << QStringList{kFailed, "the desktop portal answered without a color."};
     }
 
-    void withoutAPickerSaysSo() {
+    void failureSaysWhy() {
         QFETCH(QString, portal);
+        QFETCH(QStringList, lines);
         if (!portal.isEmpty()) {
             QVERIFY(StartPortal(portal));
         }
         QTest::keyClick(&main_->window, Qt::Key_F3);
         QTRY_COMPARE(main_->recording.messageBoxes.shown.size(), 1);
-        QCOMPARE(main_->recording.messageBoxes.shown.front().lines, kUnavailable);
+        QCOMPARE(main_->recording.messageBoxes.shown.front().lines, lines);
+        QTest::qWait(100);  // a second message would have come by now
+        QCOMPARE(main_->recording.messageBoxes.shown.size(), 1);
         VerifyUnchanged();
     }
 };
