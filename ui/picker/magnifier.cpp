@@ -24,12 +24,20 @@ QRect AveragedSquare(const View& view) {
     return QRect(middle - half, middle - half, view.choice.side, view.choice.side);
 }
 
-// A rectangle framed in black and white, so the frame shows on any colour.
+// A ring `width` wide just outside `inner`.
+void Ring(QPainter& painter, const QRectF& inner, double width, Qt::GlobalColor color) {
+    const QRectF outer = inner.adjusted(-width, -width, width, width);
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), color);
+    painter.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), width), color);
+    painter.fillRect(QRectF(outer.left(), inner.top(), width, inner.height()), color);
+    painter.fillRect(QRectF(inner.right(), inner.top(), width, inner.height()), color);
+}
+
+// A rectangle framed in white and black outside it, so the frame shows on any colour
+// and hides none of the cells it frames, however small.
 void Frame(QPainter& painter, const QRectF& around) {
-    painter.setPen(Qt::black);
-    painter.drawRect(around.adjusted(-2, -2, 1, 1));
-    painter.setPen(Qt::white);
-    painter.drawRect(around.adjusted(-1, -1, 0, 0));
+    Ring(painter, around, 1, Qt::white);
+    Ring(painter, around.adjusted(-1, -1, 1, 1), 1, Qt::black);
 }
 
 }  // namespace
