@@ -80,6 +80,9 @@ private slots:
                                                     << QByteArray("RGB(44,4,17)");
         QTest::newRow("oklch") << QStringList{"--format", "oklch"} << 255 << 0 << true
                                << QByteArray("oklch(62.8% 0.25768 29.23)");
+        // Across red's wrap at x = 256: red (255 + 0 + 1) / 3 = 85.3, blue (0 + 16 + 16) / 3 = 10.7.
+        QTest::newRow("--average 3 across a wrap") << QStringList{"--average", "3"} << 256 << 200 << true
+                                                   << QByteArray("#55C80B");
     }
     void picksOnce() {
         QFETCH(QStringList, arguments);
@@ -99,7 +102,8 @@ private slots:
         QVERIFY(!history.empty());
         const color::Rgb pixel{static_cast<std::uint8_t>(x & 255), static_cast<std::uint8_t>(y & 255),
                                static_cast<std::uint8_t>((x >> 8) << 4 | y >> 8)};
-        QCOMPARE(history.front().color, pixel);
+        const color::Rgb mean{0x55, 0xC8, 0x0B};
+        QCOMPARE(history.front().color, arguments.contains("--average") ? mean : pixel);
     }
 
     // Esc or a right click: nothing printed, the clipboard and the history as they were, a
