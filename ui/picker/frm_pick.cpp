@@ -98,11 +98,17 @@ void frmPick::ShowAt(const platform::ScreenPixel& at) {
     const int side = std::max(kCells, view_.choice.side);
     view_.square = platform::ReadAround(at, side);
     if (view_.square.isNull()) {
-        // Said once, and never a colour: the magnifier closes with nothing picked.
+        // Said once, and never a colour: the magnifier closes with nothing picked. Queued:
+        // the first read is made before whoever opened it listens.
         if (!failed_) {
             failed_ = true;
-            emit Failed(QStringLiteral("the X server gave no pixels of the screen"));
-            close();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    emit Failed(QStringLiteral("the windowing system gave no pixels of it"));
+                    close();
+                },
+                Qt::QueuedConnection);
         }
         return;
     }

@@ -36,7 +36,7 @@ signals:
     // `more`: Shift was held, and the magnifier stays open for the next pick.
     void Picked(color::Rgb rgb, bool more);
     void ChoiceChanged(const magnifier::Choice& choice);
-    // The windowing system gave no pixels of the screen.
+    // The windowing system gave no pixels of the screen; the magnifier then closes.
     void Failed(const QString& why);
 
 protected:
