@@ -106,6 +106,28 @@ private slots:
         QCOMPARE(history.front().color, arguments.contains("--average") ? mean : pixel);
     }
 
+    // Shift with Enter, then with a click, picks twice; Esc ends: both printed in turn,
+    // the last on the clipboard after the program, both in the history, status 0.
+    void picksSeveral() {
+        const ProgramRun picked = Pick({}, 100, 200, [this] {
+            QVERIFY(client_->PressKeys({keysym::kShift, keysym::kReturn}));
+            QTest::qWait(200);
+            QVERIFY(client_->MovePointer(300, 260));
+            QTest::qWait(200);  // the magnifier follows
+            QVERIFY(client_->ClickWith(1, keysym::kShift));
+            QTest::qWait(200);
+            QVERIFY(client_->PressKey(keysym::kEscape));
+        });
+        QVERIFY2(!picked.err.contains("huemint:"), picked.err.constData());
+        QCOMPARE(picked.out, QByteArray("#64C800\n#2C0411\n"));
+        QCOMPARE(picked.exitCode, 0);
+        QCOMPARE(display_->Paste(), QByteArray("#2C0411"));
+        const std::vector<color::HistoryEntry> history = History();
+        QVERIFY(history.size() >= 2);
+        QCOMPARE(history[0].color, (color::Rgb{0x2C, 0x04, 0x11}));
+        QCOMPARE(history[1].color, (color::Rgb{0x64, 0xC8, 0x00}));
+    }
+
     // Esc or a right click: nothing printed, the clipboard and the history as they were, a
     // status of its own.
     void cancels_data() {
