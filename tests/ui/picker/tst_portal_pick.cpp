@@ -99,6 +99,51 @@ private slots:
         QVERIFY(main_->recording.messageBoxes.shown.isEmpty());
     }
 
+    // `huemint --pick` through the portal: the colour, or the reason on standard error
+    // with status 4; a cancel is status 3; --average, which a portal cannot do, is said.
+    void pickCommand_data() {
+        QTest::addColumn<QString>("portal");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");  // a line standard error holds
+        QTest::newRow("picks") << "1,0.2,0.6706" << QStringList{} << 0 << QByteArray("#FF33AB\n") << QByteArray();
+        QTest::newRow("--average is not offered")
+            << "1,0.2,0.6706" << QStringList{"--average", "5"} << 0 << QByteArray("#FF33AB\n")
+            << QByteArray("huemint: --average 5 is not offered here: the desktop portal's picker picks one pixel\n");
+        QTest::newRow("cancelled") << "cancel" << QStringList{} << 3 << QByteArray() << QByteArray();
+        QTest::newRow("refused") << "refuse" << QStringList{} << 4 << QByteArray()
+                                 << QByteArray("huemint: cannot pick a color: the desktop portal refused to pick a color\n");
+        QTest::newRow("no portal")
+            << QString() << QStringList{} << 4 << QByteArray()
+            << QByteArray("huemint: cannot pick a color: the compositor offers no copy of the screen, and no desktop "
+                          "portal answers\n");
+    }
+
+    void pickCommand() {
+        QFETCH(QString, portal);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        if (!portal.isEmpty()) {
+            QVERIFY(StartPortal(portal));
+        }
+        QTemporaryDir home;
+        QProcess huemint;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        huemint.setProcessEnvironment(environment);
+        huemint.start(huemint::test::PathFromBuild("HUEMINT_PROGRAM"), QStringList{"--pick"} + arguments);
+        QVERIFY(huemint.waitForFinished(20000));
+        const QByteArray errors = huemint.readAllStandardError();
+        QCOMPARE(huemint.exitCode(), status);
+        QCOMPARE(huemint.readAllStandardOutput(), out);
+        QVERIFY2(err.isEmpty() ? !errors.contains("huemint:") : errors.contains(err), errors.constData());
+    }
+
     // Each way the portal fails is said with its reason, in one message box, and no
     // colour is taken.
     void failureSaysWhy_data() {
