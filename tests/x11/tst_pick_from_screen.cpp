@@ -53,6 +53,8 @@ constexpr xcb_keysym_t k3 = 0x0033;
 constexpr xcb_keysym_t k9 = 0x0039;
 constexpr xcb_keysym_t kPlus = 0x003D;  // =, the key of +
 constexpr xcb_keysym_t kMinus = 0x002D;
+constexpr xcb_keysym_t kWheelUp = 0xFFFFFF01;  // no key: stands for the wheel in the tables
+constexpr xcb_keysym_t kWheelDown = 0xFFFFFF02;
 
 using Pattern = std::uint32_t (*)(int, int);
 
@@ -212,6 +214,9 @@ private slots:
         QTest::newRow("in to the most") << QList<xcb_keysym_t>{kPlus, kPlus, kPlus, kPlus} << 32;
         QTest::newRow("out") << QList<xcb_keysym_t>{kMinus} << start / 2;
         QTest::newRow("out to the least") << QList<xcb_keysym_t>{kMinus, kMinus, kMinus, kMinus} << 2;
+        // The wheel: buttons 4 (up, in) and 5 (down, out), as a key of its own here.
+        QTest::newRow("wheel in") << QList<xcb_keysym_t>{kWheelUp} << std::min(2 * start, 32);
+        QTest::newRow("wheel out twice") << QList<xcb_keysym_t>{kWheelDown, kWheelDown} << std::max(start / 4, 2);
     }
 
     void zoomKeys() {
@@ -220,7 +225,7 @@ private slots:
         const QPoint pointer(1203, 407);
         QVERIFY(StartPickAt(pointer.x(), pointer.y()));
         for (const xcb_keysym_t key : keys) {
-            QVERIFY(client_.PressKey(key));
+            QVERIFY(key == kWheelUp ? client_.Click(4) : key == kWheelDown ? client_.Click(5) : client_.PressKey(key));
             QTest::qWait(20);
         }
         const double lens = ui::frmPick::kCells * zoom / Ratio();
