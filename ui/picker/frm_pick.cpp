@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace huemint::ui {
 namespace {
 
