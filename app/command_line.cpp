@@ -381,12 +381,16 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
     if (parser.isSet(average)) {
         bool number = false;
         side = parser.value(average).toInt(&number);
-        const QString wrong = !parser.isSet(pick)                               ? QStringLiteral("--average goes with --pick")
-                              : parser.values(average).size() > 1               ? QStringLiteral("--average is given more than once")
-                              : !number || !ui::magnifier::ValidSide(side) ? QStringLiteral("--average takes an odd number from 1 to %1, not '%2'")
-                                                                                   .arg(ui::magnifier::kLargestSide)
-                                                                                   .arg(parser.value(average))
-                                                                             : QString();
+        QString wrong;
+        if (!parser.isSet(pick)) {
+            wrong = QStringLiteral("--average goes with --pick");
+        } else if (parser.values(average).size() > 1) {
+            wrong = QStringLiteral("--average is given more than once");
+        } else if (!number || !ui::magnifier::ValidSide(side)) {
+            wrong = QStringLiteral("--average takes an odd number from 1 to %1, not '%2'")
+                        .arg(ui::magnifier::kLargestSide)
+                        .arg(parser.value(average));
+        }
         if (!wrong.isEmpty()) {
             Print(stderr, program + QStringLiteral(": ") + wrong + QLatin1Char('\n'));
             return kUsageError;

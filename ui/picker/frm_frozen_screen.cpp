@@ -19,7 +19,6 @@ namespace {
 constexpr int kGap = 3;   // logical pixels between the pixel's frame and the crosshair's arms
 constexpr int kArm = 10;  // the arms' length
 constexpr int kPen = 3;   // the black under the white, so the crosshair shows on any colour
-constexpr int kWheelNotch = 120;
 
 QPoint FloorPoint(const QPointF& point) {
     return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
@@ -74,7 +73,9 @@ void frmFrozenScreen::mousePressEvent(QMouseEvent* event) {
 
 void frmFrozenScreen::keyPressEvent(QKeyEvent* event) { pick_.KeyPressed(event->key(), event->modifiers()); }
 
-void frmFrozenScreen::wheelEvent(QWheelEvent* event) { pick_.Wheeled(event->angleDelta().y() / kWheelNotch); }
+void frmFrozenScreen::wheelEvent(QWheelEvent* event) {
+    pick_.Wheeled(event->angleDelta().y() / magnifier::kWheelNotch);
+}
 
 QRect frmFrozenScreen::Overlay(const FrozenPick::Spot& at) const {
     if (at.screen != screen_) {

@@ -11,12 +11,6 @@
 #include <algorithm>
 
 namespace huemint::ui {
-namespace {
-
-constexpr int kLongStep = 10;  // device pixels, with Shift
-constexpr int kWheelNotch = 120;
-
-}  // namespace
 
 frmPick::frmPick(QWidget* owner, magnifier::Choice choice) : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint) {
     setObjectName("frmPick");
@@ -37,7 +31,7 @@ void frmPick::mousePressEvent(QMouseEvent* event) {
 void frmPick::keyPressEvent(QKeyEvent* event) { Form_KeyDown(event->key(), event->modifiers()); }
 
 void frmPick::wheelEvent(QWheelEvent* event) {
-    const int notches = event->angleDelta().y() / kWheelNotch;
+    const int notches = event->angleDelta().y() / magnifier::kWheelNotch;
     if (notches != 0) {
         Choose(magnifier::AfterWheel(view_.choice, notches, view_.ratio));
     }
@@ -60,7 +54,7 @@ void frmPick::Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modif
 }
 
 void frmPick::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    const int length = modifiers.testFlag(Qt::ShiftModifier) ? kLongStep : 1;
+    const int length = modifiers.testFlag(Qt::ShiftModifier) ? magnifier::kLongStep : 1;
     QPoint step;
     switch (key) {
         case Qt::Key_Left: step = {-length, 0}; break;

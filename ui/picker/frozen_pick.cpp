@@ -18,7 +18,6 @@ namespace {
 // Device pixel positions are whole numbers; a little slack absorbs the rounding of the
 // division that made them logical.
 constexpr double kSlack = 1e-3;
-constexpr int kLongStep = 10;  // device pixels, with Shift
 
 // The copy's device pixels per logical pixel of the screen, across and down: the
 // screen's scale natively, and through XWayland the output's scale although the toolkit
@@ -148,7 +147,7 @@ void FrozenPick::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
         return;
     }
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    const int length = shift ? kLongStep : 1;
+    const int length = shift ? magnifier::kLongStep : 1;
     switch (key) {
         case Qt::Key_Left: MoveTo(Moved({-length, 0})); break;
         case Qt::Key_Right: MoveTo(Moved({length, 0})); break;

@@ -21,6 +21,10 @@ inline constexpr int kCells = 11;
 // Device pixels per cell.
 inline constexpr int kMinZoom = 2;
 inline constexpr int kMaxZoom = 32;
+// Device pixels an arrow key moves with Shift.
+inline constexpr int kLongStep = 10;
+// The wheel's angle a notch, in eighths of a degree.
+inline constexpr int kWheelNotch = 120;
 // The largest square averaged (`huemint --pick --average`); the keys choose up to 9.
 inline constexpr int kLargestSide = 15;
 
