@@ -47,11 +47,7 @@ class TestPickCommand : public XDisplayTest {
             return {};
         }
         QProcess huemint;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-        huemint.setProcessEnvironment(environment);
+        huemint.setProcessEnvironment(ProgramEnvironment(QStringLiteral("xcb"), home_.path()));
         huemint.start(PathFromBuild("HUEMINT_PROGRAM"), QStringList{QStringLiteral("--pick")} + arguments);
         if (!huemint.waitForStarted() || !client_->WaitForWindowOf(huemint.processId()) ||
             !client_->MovePointer(x, y)) {

@@ -4,6 +4,7 @@
 
 #include "tests/support/gui_test.h"
 #include "tests/support/path_from_build.h"
+#include "tests/support/program_run.h"
 #include "tests/support/recording_services.h"
 #include "tests/ui/main/main_window_fixture.h"
 
@@ -131,11 +132,7 @@ private slots:
         }
         QTemporaryDir home;
         QProcess huemint;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        huemint.setProcessEnvironment(environment);
+        huemint.setProcessEnvironment(huemint::test::ProgramEnvironment(QStringLiteral("offscreen"), home.path()));
         huemint.start(huemint::test::PathFromBuild("HUEMINT_PROGRAM"), QStringList{"--pick"} + arguments);
         QVERIFY(huemint.waitForFinished(20000));
         const QByteArray errors = huemint.readAllStandardError();
