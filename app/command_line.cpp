@@ -11,6 +11,7 @@
 #include "color/code_forms.h"
 #include "platform/display_check.h"
 #include "platform/saved_forms_store.h"
+#include "ui/picker/magnifier.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -358,6 +359,12 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
     const QCommandLineOption pick(
         QStringLiteral("pick"),
         QStringLiteral("Picks a color from the screen without the main window, copies it, prints it and exits."));
+    const QCommandLineOption average(
+        QStringLiteral("average"),
+        QStringLiteral("With --pick, the mean of the <n> × <n> pixels around the one picked (n odd, 1 to %1); "
+                       "the desktop portal's picker picks one pixel.")
+            .arg(ui::magnifier::kLargestSide),
+        QStringLiteral("n"));
     const QCommandLineOption convert(QStringLiteral("convert"),
                                      QStringLiteral("Prints the CSS color <text> in another form and exits; - reads "
                                                     "one color a line from standard input."),
@@ -371,6 +378,7 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(pick);
+    parser.addOption(average);
     parser.addOption(convert);
     parser.addOption(format);
     const ContrastCommand contrast;
@@ -428,6 +436,25 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
         return kUsageError;
     }
     const color::ColorForm* form = std::get<const color::ColorForm*>(chosen);
+    int side = 0;
+    if (parser.isSet(average)) {
+        bool number = false;
+        side = parser.value(average).toInt(&number);
+        QString wrong;
+        if (!parser.isSet(pick)) {
+            wrong = QStringLiteral("--average goes with --pick");
+        } else if (parser.values(average).size() > 1) {
+            wrong = QStringLiteral("--average is given more than once");
+        } else if (!number || !ui::magnifier::ValidSide(side)) {
+            wrong = QStringLiteral("--average takes an odd number from 1 to %1, not '%2'")
+                        .arg(ui::magnifier::kLargestSide)
+                        .arg(parser.value(average));
+        }
+        if (!wrong.isEmpty()) {
+            Print(stderr, program + QStringLiteral(": ") + wrong + QLatin1Char('\n'));
+            return kUsageError;
+        }
+    }
     if (parser.isSet(pick) && form->name == "name") {
         // A colour picked from the screen has a name about once in a hundred thousand.
         Print(stderr, program + QStringLiteral(": --pick cannot write the form name: most colors have none\n"));
@@ -452,7 +479,7 @@ std::variant<int, Start> ReadCommandLine(int argc, char* argv[]) {
         return kNoDisplay;
     }
     if (parser.isSet(pick)) {
-        return PickColor{form};
+        return PickColor{form, side};
     }
     return OpenMainWindow{};
 }

@@ -17,6 +17,7 @@ struct OpenMainWindow {};
 // `--pick`: the picker alone, its colour written in `form`.
 struct PickColor {
     const color::ColorForm* form = nullptr;
+    int average = 0;  // `--average`: the side of the square averaged; 0: the one kept
 };
 // `--convert`: `text` (`-`: each line of standard input) written in `form`, without the toolkit.
 struct ConvertColors {

@@ -16,13 +16,16 @@
 
 namespace huemint::app {
 
-int PickColorAlone(const color::ColorForm& form, const std::string& program) {
+int PickColorAlone(const color::ColorForm& form, const std::string& program, int average) {
     QApplication::setQuitOnLastWindowClosed(false);  // it ends once the picker has answered
     platform::SystemServices system(QString::fromLatin1(Title));
     // The pick goes to the history as a pick in the main window does.
     ui::ColorMemory memory(system.services, [] {});
     std::optional<int> status;
-    ui::Picker picker;  // its connections go with it
+    ui::Picker picker(&system.settings);  // its connections go with it
+    if (average != 0) {
+        picker.AverageFor(average);
+    }
     const auto end = [&status](int withStatus) {
         if (!status) {
             status = withStatus;
@@ -47,19 +50,23 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program) {
                          program.c_str());
         }
         memory.Remember(rgb);
-        end(0);
     });
+    QObject::connect(&picker, &ui::Picker::Ended, &picker, [&] { end(0); });
     QObject::connect(&picker, &ui::Picker::Cancelled, &picker, [&] { end(kPickCancelled); });
     const auto unavailable = [&](const QString& why) {
         std::fprintf(stderr, "%s: cannot pick a color: %s\n", program.c_str(), why.toLocal8Bit().constData());
         end(kCannotPick);
     };
-    QObject::connect(&picker, &ui::Picker::Unavailable, &picker,
-                     [&] { unavailable(QStringLiteral("this desktop offers no way to read the screen")); });
-    QObject::connect(&picker, &ui::Picker::CopyFailed, &picker, unavailable);
+    QObject::connect(&picker, &ui::Picker::Unavailable, &picker, unavailable);
+    QObject::connect(&picker, &ui::Picker::Failed, &picker, unavailable);
     {
         const platform::WithoutGl withoutGl;  // as for the main window: Qt chooses as the first window shows
         picker.Pick(nullptr);
+    }
+    if (average > 1 && picker.ThroughPortal()) {
+        std::fprintf(stderr,
+                     "%s: --average %d is not offered here: the desktop portal's picker picks one pixel\n",
+                     program.c_str(), average);
     }
     QApplication::exec();
     platform::HandClipboardToKeeper();

@@ -63,7 +63,7 @@ int RunProgram(int argc, char* argv[], std::future<platform::ScreenCopies> early
         StartToolkit(argc, argv, pick != nullptr ? kCannotPick : kNoWindowSystem);
     SetUp(*application);
     if (pick != nullptr) {
-        return PickColorAlone(*pick->form, ProgramName(argc, argv).toStdString());
+        return PickColorAlone(*pick->form, ProgramName(argc, argv).toStdString(), pick->average);
     }
     return ShowMainWindow(*application);
 }

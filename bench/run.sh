@@ -230,8 +230,10 @@ $(sed 's/^/- /' <<<"$clicks")
 ## Picking from the screen
 
 The magnifier following the pointer on the same Xvfb, from the pointer's move to the end
-of the repaint (\`huemint-bench-pick --moves 1000\`, in the same command); then the
-picker on frozen screens (as on wlroots), its crosshair and magnifier following it:
+of the repaint (\`huemint-bench-pick --moves 1000\`, in the same command), at its default
+and with a 9 × 9 average at zoom 32 (its largest lens: 352 device pixels a side); then
+the picker on frozen screens (as on wlroots), its crosshair and magnifier following it,
+the same two ways:
 
 $(sed 's/^/- /' <<<"$picks")
 

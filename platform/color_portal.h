@@ -20,14 +20,16 @@ public:
     using QObject::QObject;
 
     // Asks the portal for a colour, its picker over `parent` (none: over no window of
-    // ours). Ends in Picked, Cancelled or Unavailable.
+    // ours). Ends in Picked, Cancelled, Unavailable or Failed.
     void Pick(const QWindow* parent);
 
 signals:
     void Picked(color::Rgb rgb);
     void Cancelled();
-    // No portal answered, or it has no colour picker.
-    void Unavailable();
+    // No portal answered, or it has no colour picker, for the reason given.
+    void Unavailable(const QString& why);
+    // The portal refused the pick, or answered without a colour.
+    void Failed(const QString& why);
 
 private slots:
     void Response(uint response, const QVariantMap& results);

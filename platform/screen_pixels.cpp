@@ -121,6 +121,9 @@ QImage ReadAround(const ScreenPixel& centre, int size) {
     const int right = static_cast<int>(std::ceil((device.right() + 1) / ratio));
     const int bottom = static_cast<int>(std::ceil((device.bottom() + 1) / ratio));
     QImage grabbed = centre.screen->grabWindow(0, left, top, right - left, bottom - top).toImage();
+    if (grabbed.isNull()) {
+        return {};
+    }
     grabbed.setDevicePixelRatio(1);  // copied pixel for pixel
     const QPoint grabbedOrigin(static_cast<int>(std::lround(left * ratio)), static_cast<int>(std::lround(top * ratio)));
 
@@ -128,6 +131,15 @@ QImage ReadAround(const ScreenPixel& centre, int size) {
     painter.drawImage(device.topLeft() - wanted.topLeft(), grabbed,
                       QRect(device.topLeft() - grabbedOrigin, device.size()));
     return result;
+}
+
+QRect OnScreenPart(const ScreenPixel& centre, int size) {
+    return centre.screen != nullptr ? SquarePart(centre.pixel, size, DeviceRect(centre.screen)) : QRect();
+}
+
+QRect SquarePart(QPoint centre, int size, const QRect& bounds) {
+    const QPoint corner = centre - QPoint(size / 2, size / 2);
+    return (QRect(corner, QSize(size, size)) & bounds).translated(-corner);
 }
 
 }  // namespace huemint::platform

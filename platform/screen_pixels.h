@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 
 class QScreen;
 
@@ -43,7 +44,15 @@ void PutPointerOn(const ScreenPixel& at);
 ScreenPixel Moved(const ScreenPixel& from, QPoint offset);
 
 // The square of `size` device pixels centred on `centre` (size odd), one image pixel to a
-// device pixel; what lies beyond the screen is black. Reads only these pixels.
+// device pixel; what lies beyond the screen is black. Reads only these pixels. A null
+// image where the windowing system gave none (the screen cannot be read).
 QImage ReadAround(const ScreenPixel& centre, int size);
+
+// The part of that square on the screen, in the square's own pixels.
+QRect OnScreenPart(const ScreenPixel& centre, int size);
+
+// The part of the square of `size` pixels centred on `centre` that lies within `bounds`,
+// in the square's own pixels (its top-left corner is 0, 0).
+QRect SquarePart(QPoint centre, int size, const QRect& bounds);
 
 }  // namespace huemint::platform

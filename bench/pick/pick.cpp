@@ -1,8 +1,9 @@
 // huemint-bench-pick [--moves N]: time per pointer move of the screen pickers, from the
 // pointer's move to the end of the repaint it asked for: the windowing system's motion
 // event, the pixels read around the pointer, the magnifier moved beside it and redrawn.
-// First the live magnifier, then the picker on frozen screens (here a copy of the
-// screen taken by the toolkit, as the compositor's copy would be). Meant for a real X
+// First the live magnifier, at its default and with a 9 × 9 average at zoom 32 (its
+// largest lens), then the picker on frozen screens (here a copy of the screen taken by
+// the toolkit, as the compositor's copy would be), the same two ways. Meant for a real X
 // display (Xvfb will do); fails when a move was not followed.
 
 #include "bench/support/main_window.h"
@@ -70,30 +71,32 @@ bool TimeMoves(const char* name, int moves, const std::function<int()>& followed
     return true;
 }
 
-bool TimeMagnifier(QWidget& owner, int moves) {
+constexpr huemint::ui::magnifier::Choice kLargestLens{9, huemint::ui::magnifier::kMaxZoom};
+
+bool TimeMagnifier(QWidget& owner, int moves, const char* name, huemint::ui::magnifier::Choice choice) {
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
-    auto* picker = new huemint::ui::frmPick(&owner);
+    auto* picker = new huemint::ui::frmPick(&owner, choice);
     if (!QTest::qWaitForWindowExposed(picker)) {
         std::fprintf(stderr, "huemint-bench-pick: the magnifier did not show\n");
         return false;
     }
     MoveCounter counter;
     picker->installEventFilter(&counter);
-    const bool timed = TimeMoves("Magnifier", moves, [&counter] { return counter.moves; });
+    const bool timed = TimeMoves(name, moves, [&counter] { return counter.moves; });
     picker->close();
     return timed;
 }
 
-bool TimeFrozenScreens(QWidget& owner, int moves) {
+bool TimeFrozenScreens(QWidget& owner, int moves, const char* name, huemint::ui::magnifier::Choice choice) {
     huemint::platform::FrozenScreens screens;
     for (QScreen* screen : QGuiApplication::screens()) {
         screens.push_back({screen, screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32)});
     }
-    auto* picker = new huemint::ui::FrozenPick(std::move(screens), &owner);
+    auto* picker = new huemint::ui::FrozenPick(std::move(screens), &owner, choice);
     int crosshairMoves = 0;
     QObject::connect(picker, &huemint::ui::FrozenPick::CrosshairMoved, [&crosshairMoves] { ++crosshairMoves; });
     QTest::qWait(200);  // the windows over the screens show
-    const bool timed = TimeMoves("Frozen screens", moves, [&crosshairMoves] { return crosshairMoves; });
+    const bool timed = TimeMoves(name, moves, [&crosshairMoves] { return crosshairMoves; });
     picker->KeyPressed(Qt::Key_Escape);
     return timed;
 }
@@ -108,5 +111,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QWidget owner;
-    return TimeMagnifier(owner, moves) && TimeFrozenScreens(owner, moves) ? 0 : 1;
+    return TimeMagnifier(owner, moves, "Magnifier", {}) &&
+                   TimeMagnifier(owner, moves, "Magnifier, 9 x 9 average at zoom 32", kLargestLens) &&
+                   TimeFrozenScreens(owner, moves, "Frozen screens", {}) &&
+                   TimeFrozenScreens(owner, moves, "Frozen screens, 9 x 9 average at zoom 32", kLargestLens)
+               ? 0
+               : 1;
 }

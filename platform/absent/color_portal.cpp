@@ -4,7 +4,7 @@
 
 namespace huemint::platform {
 
-void ColorPortal::Pick(const QWindow*) { emit Unavailable(); }
+void ColorPortal::Pick(const QWindow*) { emit Unavailable(QStringLiteral("this build of Huemint cannot reach a desktop portal")); }
 
 void ColorPortal::Response(uint, const QVariantMap&) {}
 

@@ -2,6 +2,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -45,12 +46,25 @@ QString ParentWindow(const QWindow* parent) {
     return {};
 }
 
+QString WhyNoPicker(const QDBusError& error) {
+    switch (error.type()) {
+        case QDBusError::ServiceUnknown:
+        case QDBusError::NoReply:
+        case QDBusError::Timeout:
+        case QDBusError::TimedOut: return QStringLiteral("no desktop portal answers");
+        case QDBusError::UnknownObject:
+        case QDBusError::UnknownInterface:
+        case QDBusError::UnknownMethod: return QStringLiteral("the desktop portal has no color picker");
+        default: return QStringLiteral("the desktop portal answered: %1").arg(error.message());
+    }
+}
+
 }  // namespace
 
 void ColorPortal::Pick(const QWindow* parent) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        emit Unavailable();
+        emit Unavailable(QStringLiteral("there is no session bus to reach a desktop portal on"));
         return;
     }
     const QString token = QStringLiteral("huemint%1").arg(QRandomGenerator::global()->generate());
@@ -64,7 +78,7 @@ void ColorPortal::Pick(const QWindow* parent) {
         const QDBusPendingReply<QDBusObjectPath> reply = *finished;
         if (reply.isError()) {
             StopListening();
-            emit Unavailable();
+            emit Unavailable(WhyNoPicker(reply.error()));
         } else if (reply.value().path() != requestPath_) {
             Listen(reply.value().path());  // a portal older than the path rule
         }
@@ -93,8 +107,12 @@ void ColorPortal::Response(uint response, const QVariantMap& results) {
         return;
     }
     const auto color = results.value(QStringLiteral("color")).value<QDBusArgument>();
-    if (response != Success || color.currentType() != QDBusArgument::StructureType) {
-        emit Unavailable();
+    if (response != Success) {
+        emit Failed(QStringLiteral("the desktop portal refused to pick a color"));
+        return;
+    }
+    if (color.currentType() != QDBusArgument::StructureType) {
+        emit Failed(QStringLiteral("the desktop portal answered without a color"));
         return;
     }
     double red = 0;

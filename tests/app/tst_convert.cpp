@@ -317,6 +317,15 @@ private slots:
                                         << QByteArray("huemint: --format is given more than once\n\n");
         QTest::newRow("two colours") << QStringList{"--convert", "red", "blue"}
                                      << QByteArray("huemint: unexpected argument 'blue'\n\n");
+        const auto badSide = [](const char* side) {
+            return QByteArray("huemint: --average takes an odd number from 1 to 15, not '") + side + "'\n";
+        };
+        for (const char* side : {"4", "17", "0", "-3", "3x3"}) {
+            QTest::newRow(qPrintable(QStringLiteral("--average %1").arg(side)))
+                << QStringList{"--pick", "--average", side} << badSide(side);
+        }
+        QTest::newRow("--average without --pick") << QStringList{"--average", "3"}
+                                                  << QByteArray("huemint: --average goes with --pick\n");
     }
     void refusesWhatItCannotDo() {
         QFETCH(QStringList, arguments);

@@ -6,6 +6,14 @@
 
 namespace huemint::test {
 
+QProcessEnvironment ProgramEnvironment(const QString& platform, const QString& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    return environment;
+}
+
 ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience) {
     if (!program.waitForFinished(static_cast<int>(patience.count()))) {
         program.kill();

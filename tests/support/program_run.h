@@ -25,6 +25,10 @@ ProgramRun RunHuemintWithoutDisplay(const QStringList& arguments, const QByteArr
 // it could not be written.
 QString WrittenFile(const QString& path, const QByteArray& bytes);
 
+// The test's environment for the real program, on Qt's `platform`, its data and settings
+// in `home`, a folder of the test's own.
+QProcessEnvironment ProgramEnvironment(const QString& platform, const QString& home);
+
 // Waits for `program` to end; kills it where it does not end within `patience`.
 ProgramRun Finish(QProcess& program, std::chrono::milliseconds patience = std::chrono::seconds(10));
 

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -336,6 +337,57 @@ private slots:
         QCOMPARE(huemint.readAllStandardOutput(), hex + '\n');
         QCOMPARE(huemint.exitCode(), 0);
         QCOMPARE(session_->Paste(), hex);
+    }
+
+    // `huemint --pick --average N` natively on the frozen screens: the mean of the N × N
+    // device pixels around the one clicked, counted here in floating point, and at the
+    // layout's corner only of those on the output.
+    void picksAnAverage_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("1, middle") << 1 << QPoint(301, 251);
+        QTest::newRow("3, across red's wrap") << 3 << QPoint(256, 251);
+        QTest::newRow("9, middle") << 9 << QPoint(301, 251);
+        QTest::newRow("3, corner") << 3 << QPoint(0, 0);
+        QTest::newRow("9, corner") << 9 << QPoint(0, 0);
+    }
+
+    void picksAnAverage() {
+        QFETCH(int, side);
+        QFETCH(QPoint, at);
+        SessionOptions options;
+        options.outputSize = kOutputSize;
+        options.outputs = {{QPoint(0, 0), 1}, {QPoint(kRightOutputLeft, 0), kRightScale}};
+        QVERIFY(ReuseSession(options, [this] { return ShowPatterns(); }));
+        huemint_ = {};  // no main window: the magnifier's white is counted everywhere
+        // The pointer, which Sway draws into the copy, well away from the square.
+        QVERIFY(session_->Pointer().MoveTo(kRightOutputLeft + 300, 400));
+        QProcess huemint;
+        huemint.setProcessEnvironment(session_->NativeEnvironment());
+        huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {"--pick", "--average", QString::number(side)});
+        QVERIFY(huemint.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
+        QVERIFY(session_->Pointer().MoveTo(at.x() + 1, at.y()));
+        QTest::qWait(200);
+        QVERIFY(session_->Pointer().MoveTo(at.x(), at.y()));
+        QTest::qWait(200);
+        QVERIFY(session_->Pointer().Click());
+        QVERIFY(huemint.waitForFinished(10000));
+        const QRect area = QRect(at - QPoint(side / 2, side / 2), QSize(side, side)) & QRect(QPoint(0, 0), kOutputSize);
+        double sums[3] = {0, 0, 0};
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = PatternColor(0, {x, y});
+                sums[0] += qRed(pixel);
+                sums[1] += qGreen(pixel);
+                sums[2] += qBlue(pixel);
+            }
+        }
+        const auto mean = [&](int channel) {
+            return static_cast<int>(std::floor(sums[channel] / (area.width() * area.height()) + 0.5));
+        };
+        QCOMPARE(huemint.readAllStandardOutput(), Hex(qRgb(mean(0), mean(1), mean(2))).toLatin1() + '\n');
+        QCOMPARE(huemint.exitCode(), 0);
     }
 };
 

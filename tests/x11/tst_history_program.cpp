@@ -8,6 +8,7 @@
 #include "color/palette_file.h"
 #include "platform/palette_folder.h"
 #include "tests/support/path_from_build.h"
+#include "tests/support/program_run.h"
 #include "tests/x11/x_display_test.h"
 
 #include <QCoreApplication>
@@ -54,11 +55,7 @@ class TestHistoryProgram : public XDisplayTest {
     }
 
     bool Start() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-        huemint_.setProcessEnvironment(environment);
+        huemint_.setProcessEnvironment(ProgramEnvironment(QStringLiteral("xcb"), home_.path()));
         huemint_.setProcessChannelMode(QProcess::ForwardedChannels);
         huemint_.start(PathFromBuild("HUEMINT_PROGRAM"), {});
         if (!huemint_.waitForStarted()) {

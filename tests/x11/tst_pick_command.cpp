@@ -47,11 +47,7 @@ class TestPickCommand : public XDisplayTest {
             return {};
         }
         QProcess huemint;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-        huemint.setProcessEnvironment(environment);
+        huemint.setProcessEnvironment(ProgramEnvironment(QStringLiteral("xcb"), home_.path()));
         huemint.start(PathFromBuild("HUEMINT_PROGRAM"), QStringList{QStringLiteral("--pick")} + arguments);
         if (!huemint.waitForStarted() || !client_->WaitForWindowOf(huemint.processId()) ||
             !client_->MovePointer(x, y)) {
@@ -84,6 +80,9 @@ private slots:
                                   << true << QByteArray("vec3(0.392, 0.784, 0.000)");
         QTest::newRow("form for code") << QStringList{"--format", "csharp"} << 300 << 260 << false
                                        << QByteArray("Color.FromArgb(255, 44, 4, 17)");
+        // Across red's wrap at x = 256: red (255 + 0 + 1) / 3 = 85.3, blue (0 + 16 + 16) / 3 = 10.7.
+        QTest::newRow("--average 3 across a wrap") << QStringList{"--average", "3"} << 256 << 200 << true
+                                                   << QByteArray("#55C80B");
     }
     void picksOnce() {
         QFETCH(QStringList, arguments);
@@ -103,7 +102,30 @@ private slots:
         QVERIFY(!history.empty());
         const color::Rgb pixel{static_cast<std::uint8_t>(x & 255), static_cast<std::uint8_t>(y & 255),
                                static_cast<std::uint8_t>((x >> 8) << 4 | y >> 8)};
-        QCOMPARE(history.front().color, pixel);
+        const color::Rgb mean{0x55, 0xC8, 0x0B};
+        QCOMPARE(history.front().color, arguments.contains("--average") ? mean : pixel);
+    }
+
+    // Shift with Enter, then with a click, picks twice; Esc ends: both printed in turn,
+    // the last on the clipboard after the program, both in the history, status 0.
+    void picksSeveral() {
+        const ProgramRun picked = Pick({}, 100, 200, [this] {
+            QVERIFY(client_->PressKeys({keysym::kShift, keysym::kReturn}));
+            QTest::qWait(200);
+            QVERIFY(client_->MovePointer(300, 260));
+            QTest::qWait(200);  // the magnifier follows
+            QVERIFY(client_->ClickWith(1, keysym::kShift));
+            QTest::qWait(200);
+            QVERIFY(client_->PressKey(keysym::kEscape));
+        });
+        QVERIFY2(!picked.err.contains("huemint:"), picked.err.constData());
+        QCOMPARE(picked.out, QByteArray("#64C800\n#2C0411\n"));
+        QCOMPARE(picked.exitCode, 0);
+        QCOMPARE(display_->Paste(), QByteArray("#2C0411"));
+        const std::vector<color::HistoryEntry> history = History();
+        QVERIFY(history.size() >= 2);
+        QCOMPARE(history[0].color, (color::Rgb{0x2C, 0x04, 0x11}));
+        QCOMPARE(history[1].color, (color::Rgb{0x64, 0xC8, 0x00}));
     }
 
     // Esc or a right click: nothing printed, the clipboard and the history as they were, a

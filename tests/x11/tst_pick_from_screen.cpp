@@ -9,12 +9,14 @@
 #include "ui/picker/frm_pick.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
 
 using namespace huemint;
@@ -46,12 +48,52 @@ bool SplitIntoMonitors() {
     return true;
 }
 
+constexpr xcb_keysym_t k1 = 0x0031;
+constexpr xcb_keysym_t k3 = 0x0033;
+constexpr xcb_keysym_t k9 = 0x0039;
+constexpr xcb_keysym_t kPlus = 0x003D;  // =, the key of +
+constexpr xcb_keysym_t kMinus = 0x002D;
+constexpr xcb_keysym_t kWheelUp = 0xFFFFFF01;  // no key: stands for the wheel in the tables
+constexpr xcb_keysym_t kWheelDown = 0xFFFFFF02;
+
+using Pattern = std::uint32_t (*)(int, int);
+
+// Two colours, pixel by pixel.
+std::uint32_t Checkerboard(int x, int y) { return (x + y) % 2 == 0 ? 0xFF33ABU : 0x1040C0U; }
+
+QString Hex(std::uint32_t color) { return QStringLiteral("#%1").arg(color, 6, 16, QLatin1Char('0')).toUpper(); }
+
+// The mean of the square's pixels on the X screen, channel by channel, rounded to the
+// nearest with halves up, counted here in floating point.
+QString MeanHex(Pattern pattern, QPoint centre, int side) {
+    const QRect screen(0, 0, 2 * kMonitorWidth, kMonitorHeight);
+    const QRect area = QRect(centre - QPoint(side / 2, side / 2), QSize(side, side)) & screen;
+    double sums[3] = {0, 0, 0};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const std::uint32_t color = pattern(x, y);
+            sums[0] += color >> 16;
+            sums[1] += (color >> 8) & 0xFF;
+            sums[2] += color & 0xFF;
+        }
+    }
+    std::uint32_t mean = 0;
+    for (const double sum : sums) {
+        mean = (mean << 8) | static_cast<std::uint32_t>(std::floor(sum / (area.width() * area.height()) + 0.5));
+    }
+    return Hex(mean);
+}
+
 bool Scaled() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble() != 1.0; }
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Pattern)
+
 class TestPickFromScreen : public test::MainWindowTest {
     Q_OBJECT
+
+    bool repainted_ = false;  // a test painted another pattern
 
     ui::frmPick* Magnifier() const { return window_->findChild<ui::frmPick*>(); }
     double Ratio() const { return window_->devicePixelRatio(); }
@@ -103,6 +145,129 @@ private slots:
             QTRY_VERIFY(!Magnifier());
         }
         window_.reset();
+        // The square and the zoom are kept from one pick to the next: each test starts anew.
+        recording_.settings.SetValue(QStringLiteral("Picker/AverageSide"), 1);
+        recording_.settings.SetValue(QStringLiteral("Picker/Zoom"), 0);
+        if (repainted_) {
+            QVERIFY(client_.PaintPattern());
+            repainted_ = false;
+        }
+    }
+
+    // The keys choose the square; the readout names it and, at the screen's corner, says
+    // that the square there is smaller; Enter picks the mean of the pixels on the screen.
+    void averagesTheSquare_data() {
+        QTest::addColumn<Pattern>("pattern");
+        QTest::addColumn<xcb_keysym_t>("key");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("readout");
+        const QPoint middle(1203, 351);
+        const QPoint corner(2 * kMonitorWidth - 1, kMonitorHeight - 1);
+        const Pattern gradient = &test::XClient::PatternColor;
+        const QString edge = QStringLiteral(" at the screen's edge");
+        QTest::newRow("gradient, 1, middle") << gradient << k1 << 1 << middle << QString();
+        QTest::newRow("gradient, 3, middle") << gradient << k3 << 3 << middle << " 3 × 3 average";
+        QTest::newRow("gradient, 9, middle") << gradient << k9 << 9 << middle << " 9 × 9 average";
+        // Across red's wrap from 0xFF to 0x00: a mean far from the middle pixel.
+        QTest::newRow("gradient, 9, across a wrap") << gradient << k9 << 9 << QPoint(1279, 300) << " 9 × 9 average";
+        QTest::newRow("gradient, 3, corner") << gradient << k3 << 3 << corner << " 2 × 2 average" + edge;
+        QTest::newRow("gradient, 9, corner") << gradient << k9 << 9 << corner << " 5 × 5 average" + edge;
+        const Pattern checkerboard = &Checkerboard;
+        QTest::newRow("checkerboard, 1, middle") << checkerboard << k1 << 1 << middle << QString();
+        QTest::newRow("checkerboard, 3, middle") << checkerboard << k3 << 3 << middle << " 3 × 3 average";
+        QTest::newRow("checkerboard, 9, middle") << checkerboard << k9 << 9 << middle << " 9 × 9 average";
+        QTest::newRow("checkerboard, 3, corner") << checkerboard << k3 << 3 << corner << " 2 × 2 average" + edge;
+        QTest::newRow("checkerboard, 9, corner") << checkerboard << k9 << 9 << corner << " 5 × 5 average" + edge;
+    }
+
+    void averagesTheSquare() {
+        QFETCH(Pattern, pattern);
+        QFETCH(xcb_keysym_t, key);
+        QFETCH(int, side);
+        QFETCH(QPoint, at);
+        QFETCH(QString, readout);
+        if (pattern != &test::XClient::PatternColor) {
+            repainted_ = true;
+            QVERIFY(client_.PaintPattern(pattern));
+        }
+        QVERIFY(client_.PressKey(kF3));
+        QTRY_VERIFY(Magnifier() && Magnifier()->isVisible());
+        QVERIFY(client_.MovePointer(at.x(), at.y()));
+        QTRY_COMPARE(Magnifier()->accessibleName(), Hex(pattern(at.x(), at.y())));
+        QVERIFY(client_.PressKey(key));
+        const QString mean = MeanHex(pattern, at, side);
+        QTRY_COMPARE(Magnifier()->accessibleName(), mean + readout);
+        QVERIFY(client_.PressKey(kReturn));
+        QTRY_COMPARE(Box("txtHex")->text(), mean);
+        QCOMPARE(Paste(), mean.toLatin1());
+        QCOMPARE(recording_.settings.Value(QStringLiteral("Picker/AverageSide"), 1).toInt(), side);
+    }
+
+    // + and - zoom between 2 and 32 device pixels a cell, the cells drawn at that size;
+    // the next pick starts at the zoom chosen.
+    void zoomKeys_data() {
+        QTest::addColumn<QList<xcb_keysym_t>>("keys");
+        QTest::addColumn<int>("zoom");
+        const int start = static_cast<int>(std::lround(8 * qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble()));
+        QTest::newRow("in") << QList<xcb_keysym_t>{kPlus} << std::min(2 * start, 32);
+        QTest::newRow("in to the most") << QList<xcb_keysym_t>{kPlus, kPlus, kPlus, kPlus} << 32;
+        QTest::newRow("out") << QList<xcb_keysym_t>{kMinus} << start / 2;
+        QTest::newRow("out to the least") << QList<xcb_keysym_t>{kMinus, kMinus, kMinus, kMinus} << 2;
+        // The wheel: buttons 4 (up, in) and 5 (down, out), as a key of its own here.
+        QTest::newRow("wheel in") << QList<xcb_keysym_t>{kWheelUp} << std::min(2 * start, 32);
+        QTest::newRow("wheel out twice") << QList<xcb_keysym_t>{kWheelDown, kWheelDown} << std::max(start / 4, 2);
+    }
+
+    void zoomKeys() {
+        QFETCH(QList<xcb_keysym_t>, keys);
+        QFETCH(int, zoom);
+        const QPoint pointer(1203, 407);
+        QVERIFY(StartPickAt(pointer.x(), pointer.y()));
+        for (const xcb_keysym_t key : keys) {
+            QVERIFY(key == kWheelUp ? client_.Click(4) : key == kWheelDown ? client_.Click(5) : client_.PressKey(key));
+            QTest::qWait(20);
+        }
+        const double lens = ui::frmPick::kCells * zoom / Ratio();
+        QTRY_COMPARE(Magnifier()->height(), static_cast<int>(std::ceil(lens)) + 20);
+        QTest::qWait(50);  // the repaint
+        const QImage shown = Magnifier()->grab().toImage();
+        const QRectF at = ui::magnifier::Lens(Magnifier()->View());
+        constexpr int kMiddle = ui::frmPick::kCells / 2;
+        // The frame around the middle cell covers its neighbours at the smallest zoom.
+        for (const QPoint cell : {QPoint(0, 0), QPoint(3, 0), QPoint(0, -kMiddle), QPoint(-kMiddle, kMiddle)}) {
+            // The middle of the cell, in the grab's device pixels.
+            const QPointF inLens = at.topLeft() * Ratio() + (QPointF(cell + QPoint(kMiddle, kMiddle)) + QPointF(0.5, 0.5)) * zoom;
+            QCOMPARE(shown.pixelColor(inLens.toPoint()).name().toUpper(), PatternHex(pointer.x() + cell.x(), pointer.y() + cell.y()));
+        }
+        QVERIFY(client_.PressKey(kEscape));
+        QTRY_VERIFY(!Magnifier());
+        QVERIFY(StartPickAt(pointer.x(), pointer.y()));
+        QCOMPARE(Magnifier()->height(), static_cast<int>(std::ceil(lens)) + 20);
+    }
+
+    // Shift with Enter or a click picks and leaves the magnifier open: each colour is in
+    // the boxes and on the clipboard at once, and in the history; Esc ends with the last.
+    void severalPicks() {
+        QVERIFY(StartPickAt(1250, 300));
+        QVERIFY(client_.PressKeys({kShift, kReturn}));
+        QTRY_COMPARE(Box("txtHex")->text(), PatternHex(1250, 300));
+        QCOMPARE(Paste(), PatternHex(1250, 300).toLatin1());
+        QVERIFY(Magnifier() && Magnifier()->isVisible());
+        QVERIFY(PointAt(1500, 650));
+        QVERIFY(client_.ClickWith(1, kShift));
+        QTRY_COMPARE(Box("txtHex")->text(), PatternHex(1500, 650));
+        QCOMPARE(Paste(), PatternHex(1500, 650).toLatin1());
+        QVERIFY(Magnifier() && Magnifier()->isVisible());
+        QVERIFY(client_.PressKey(kEscape));
+        QTRY_VERIFY(!Magnifier());
+        QTest::qWait(100);
+        QCOMPARE(Box("txtHex")->text(), PatternHex(1500, 650));
+        QFile history(recording_.history.folder.filePath(QStringLiteral("history.gpl")));
+        QVERIFY(history.open(QIODevice::ReadOnly));
+        const QByteArray lines = history.readAll();
+        QVERIFY(lines.indexOf(PatternHex(1500, 650).toLatin1()) < lines.indexOf(PatternHex(1250, 300).toLatin1()));
+        QVERIFY(lines.contains(PatternHex(1250, 300).toLatin1()));
     }
 
     void twoScreens() {
@@ -147,15 +312,27 @@ private slots:
         QTest::newRow("stops at the edge") << QPoint(2 * kMonitorWidth - 1, 0) << QList<xcb_keysym_t>{kRight, kUp}
                                            << QPoint(2 * kMonitorWidth - 1, 0);
         QTest::newRow("Enter alone") << QPoint(900, 600) << QList<xcb_keysym_t>{} << QPoint(900, 600);
+        // With Shift, ten device pixels a key.
+        QTest::newRow("Shift: right, down") << QPoint(1000, 300) << QList<xcb_keysym_t>{kShift, kRight, kShift, kDown}
+                                            << QPoint(1010, 310);
+        QTest::newRow("Shift: left, then up alone") << QPoint(1000, 300) << QList<xcb_keysym_t>{kShift, kLeft, kUp}
+                                                    << QPoint(990, 299);
+        QTest::newRow("Shift: across to the right monitor")
+            << QPoint(kMonitorWidth - 5, 100) << QList<xcb_keysym_t>{kShift, kRight} << QPoint(kMonitorWidth + 5, 100);
     }
 
+    // kShift before a key holds Shift for that key.
     void arrowsMoveAndEnterPicks() {
         QFETCH(QPoint, start);
         QFETCH(QList<xcb_keysym_t>, keys);
         QFETCH(QPoint, end);
         QVERIFY(StartPickAt(start.x(), start.y()));
-        for (const xcb_keysym_t key : keys) {
-            QVERIFY(client_.PressKey(key));
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            if (keys[i] == kShift) {
+                QVERIFY(client_.PressKeys({kShift, keys[++i]}));
+            } else {
+                QVERIFY(client_.PressKey(keys[i]));
+            }
             QTest::qWait(20);
         }
         QTRY_COMPARE(Magnifier()->accessibleName(), PatternHex(end.x(), end.y()));

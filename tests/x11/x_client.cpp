@@ -299,6 +299,18 @@ bool XClient::Click(std::uint8_t button) {
     return Sync();
 }
 
+bool XClient::ClickWith(std::uint8_t button, xcb_keysym_t held) {
+    const std::optional<Key> key = FindKey(connection_, held);
+    if (!key) {
+        return false;
+    }
+    Press(connection_, key->code);
+    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    Release(connection_, key->code);
+    return Sync();
+}
+
 std::uint32_t XClient::PatternColor(int x, int y) {
     // Red and green the low bytes of x and y, blue their high nibbles: distinct up to 4096.
     const auto ux = static_cast<std::uint32_t>(x);
@@ -306,7 +318,9 @@ std::uint32_t XClient::PatternColor(int x, int y) {
     return ((ux & 0xFF) << 16) | ((uy & 0xFF) << 8) | ((ux >> 8) << 4) | (uy >> 8);
 }
 
-bool XClient::PaintPattern() {
+bool XClient::PaintPattern() { return PaintPattern(PatternColor); }
+
+bool XClient::PaintPattern(const std::function<std::uint32_t(int, int)>& color) {
     const xcb_screen_t* screen = platform::x11::DefaultScreen(connection_, screen_);
     const int width = screen->width_in_pixels;
     const int height = screen->height_in_pixels;
@@ -318,7 +332,7 @@ bool XClient::PaintPattern() {
     std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            row[static_cast<std::size_t>(x)] = PatternColor(x, y);
+            row[static_cast<std::size_t>(x)] = color(x, y);
         }
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pattern, context, screen->width_in_pixels, 1, 0,
                       static_cast<std::int16_t>(y), 0, screen->root_depth,

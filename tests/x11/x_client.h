@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -99,10 +100,14 @@ public:
     // Moves the pointer to a pixel of the screen, and clicks a button there (1 left, 3 right).
     bool MovePointer(int x, int y);
     bool Click(std::uint8_t button);
+    // Clicks while the key of `held` is down, as Shift and a click.
+    bool ClickWith(std::uint8_t button, xcb_keysym_t held);
     // Paints the screen's background so that each pixel has a colour of its own:
     // PatternColor of its position.
     bool PaintPattern();
     static std::uint32_t PatternColor(int x, int y);
+    // The same, each pixel `color` of its position.
+    bool PaintPattern(const std::function<std::uint32_t(int, int)>& color);
 
 private:
     platform::x11::XcbPtr<xcb_generic_event_t> NextEvent(int timeoutMs);

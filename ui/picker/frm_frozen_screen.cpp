@@ -1,7 +1,6 @@
 #include "ui/picker/frm_frozen_screen.h"
 
 #include "platform/screen_cover.h"
-#include "ui/color_reading.h"
 #include "ui/picker/magnifier.h"
 
 #include <QEnterEvent>
@@ -9,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QScreen>
 
 #include <cmath>
@@ -47,6 +47,12 @@ frmFrozenScreen::frmFrozenScreen(FrozenPick& pick, std::size_t screen, QWidget* 
     setCursor(Qt::BlankCursor);  // the crosshair is the pointer, and the arrow keys move it
     setFocusPolicy(Qt::StrongFocus);
     connect(&pick_, &FrozenPick::CrosshairMoved, this, &frmFrozenScreen::CrosshairMoved);
+    connect(&pick_, &FrozenPick::MagnifierChanged, this, [this] {
+        if (pick_.Crosshair().screen == screen_) {
+            setAccessibleName(magnifier::AccessibleName(pick_.View(devicePixelRatio())));
+            update();  // the magnifier's size may have changed
+        }
+    });
     QScreen* on = pick_.Screens()[screen_].screen;
     setScreen(on);
     setGeometry(on->geometry());
@@ -62,10 +68,14 @@ void frmFrozenScreen::enterEvent(QEnterEvent* event) { pick_.PointerMoved(screen
 void frmFrozenScreen::mouseMoveEvent(QMouseEvent* event) { pick_.PointerMoved(screen_, event->position()); }
 
 void frmFrozenScreen::mousePressEvent(QMouseEvent* event) {
-    pick_.Pressed(screen_, event->button(), event->position());
+    pick_.Pressed(screen_, event->button(), event->position(), event->modifiers());
 }
 
-void frmFrozenScreen::keyPressEvent(QKeyEvent* event) { pick_.KeyPressed(event->key()); }
+void frmFrozenScreen::keyPressEvent(QKeyEvent* event) { pick_.KeyPressed(event->key(), event->modifiers()); }
+
+void frmFrozenScreen::wheelEvent(QWheelEvent* event) {
+    pick_.Wheeled(event->angleDelta().y() / magnifier::kWheelNotch);
+}
 
 QRect frmFrozenScreen::Overlay(const FrozenPick::Spot& at) const {
     if (at.screen != screen_) {
@@ -74,12 +84,13 @@ QRect frmFrozenScreen::Overlay(const FrozenPick::Spot& at) const {
     const QRectF pixel = pick_.LogicalRect(at);
     const int reach = kGap + kArm + kPen;
     const QRect crosshair = pixel.toAlignedRect().adjusted(-reach, -reach, reach, reach);
-    return crosshair | QRect(magnifier::Beside(FloorPoint(pixel.topLeft()), rect()), magnifier::Size());
+    const QSize size = magnifier::Size(pick_.View(devicePixelRatio()));
+    return crosshair | QRect(magnifier::Beside(FloorPoint(pixel.topLeft()), rect(), size), size);
 }
 
 void frmFrozenScreen::CrosshairMoved(const FrozenPick::Spot& from, const FrozenPick::Spot& to) {
     if (to.screen == screen_) {
-        setAccessibleName(HexText(pick_.Color()));
+        setAccessibleName(magnifier::AccessibleName(pick_.View(devicePixelRatio())));
     }
     // Only what the crosshair and the magnifier covered and cover now is drawn again.
     update(Overlay(from) | Overlay(to));
@@ -104,7 +115,8 @@ void frmFrozenScreen::paintEvent(QPaintEvent* event) {
     PaintArms(painter, pixel);
     painter.setPen(QPen(Qt::white, 1));
     PaintArms(painter, pixel);
-    magnifier::Paint(painter, magnifier::Beside(FloorPoint(pixel.topLeft()), rect()), pick_.Cells());
+    const magnifier::View view = pick_.View(devicePixelRatio());
+    magnifier::Paint(painter, magnifier::Beside(FloorPoint(pixel.topLeft()), rect(), magnifier::Size(view)), view);
 }
 
 }  // namespace huemint::ui

@@ -1,6 +1,6 @@
 #include "ui/picker/frozen_pick.h"
 
-#include "ui/color_reading.h"
+#include "platform/screen_pixels.h"
 #include "ui/picker/frm_frozen_screen.h"
 #include "ui/picker/magnifier.h"
 
@@ -32,7 +32,8 @@ int DeviceFloor(double logical, double ratio) { return static_cast<int>(std::flo
 
 }  // namespace
 
-FrozenPick::FrozenPick(platform::FrozenScreens screens, QWidget* owner) : QObject(owner), screens_(std::move(screens)) {
+FrozenPick::FrozenPick(platform::FrozenScreens screens, QWidget* owner, magnifier::Choice choice)
+    : QObject(owner), screens_(std::move(screens)), choice_(choice) {
     // The middle of the main window's screen (or the primary one): the pointer's place is known only once it
     // is over one of the windows (on Wayland a program is told nothing else), and there
     // it moves the crosshair at once.
@@ -53,10 +54,13 @@ FrozenPick::~FrozenPick() {
     }
 }
 
-color::Rgb FrozenPick::Color() const { return ToRgb(screens_[crosshair_.screen].image.pixelColor(crosshair_.pixel)); }
+color::Rgb FrozenPick::Color() const { return magnifier::Color(View(1)); }
 
-QImage FrozenPick::Cells() const {
-    return platform::ReadAround(screens_[crosshair_.screen], crosshair_.pixel, magnifier::kCells);
+magnifier::View FrozenPick::View(double ratio) const {
+    const platform::FrozenScreen& frozen = screens_[crosshair_.screen];
+    const int size = std::max(magnifier::kCells, choice_.side);
+    return {platform::ReadAround(frozen, crosshair_.pixel, size),
+            platform::SquarePart(crosshair_.pixel, size, frozen.image.rect()), choice_, ratio};
 }
 
 QRectF FrozenPick::LogicalRect(const Spot& at) const {
@@ -121,34 +125,62 @@ void FrozenPick::PointerMoved(std::size_t screen, const QPointF& position) {
     }
 }
 
-void FrozenPick::Pressed(std::size_t screen, Qt::MouseButton button, const QPointF& position) {
+void FrozenPick::Pressed(std::size_t screen, Qt::MouseButton button, const QPointF& position,
+                         Qt::KeyboardModifiers modifiers) {
     if (finished_) {
         return;
     }
     if (button == Qt::LeftButton) {
         PointerMoved(screen, position);  // a pointer that moved unseen picks where it is
-        Finish(true);
+        if (modifiers.testFlag(Qt::ShiftModifier)) {
+            emit Picked(Color(), true);
+        } else {
+            Finish(true);
+        }
     } else if (button == Qt::RightButton) {
         Finish(false);
     }
 }
 
-void FrozenPick::KeyPressed(int key) {
+void FrozenPick::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
     if (finished_) {
         return;
     }
+    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+    const int length = shift ? magnifier::kLongStep : 1;
     switch (key) {
-        case Qt::Key_Left: MoveTo(Moved({-1, 0})); break;
-        case Qt::Key_Right: MoveTo(Moved({1, 0})); break;
-        case Qt::Key_Up: MoveTo(Moved({0, -1})); break;
-        case Qt::Key_Down: MoveTo(Moved({0, 1})); break;
+        case Qt::Key_Left: MoveTo(Moved({-length, 0})); break;
+        case Qt::Key_Right: MoveTo(Moved({length, 0})); break;
+        case Qt::Key_Up: MoveTo(Moved({0, -length})); break;
+        case Qt::Key_Down: MoveTo(Moved({0, length})); break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Finish(true);
+            if (shift) {
+                emit Picked(Color(), true);
+            } else {
+                Finish(true);
+            }
             break;
         case Qt::Key_Escape: Finish(false); break;
-        default: break;
+        default: Choose(magnifier::AfterKey(choice_, key, Ratio())); break;
     }
+}
+
+double FrozenPick::Ratio() const { return screens_[crosshair_.screen].screen->devicePixelRatio(); }
+
+void FrozenPick::Wheeled(int notches) {
+    if (!finished_ && notches != 0) {
+        Choose(magnifier::AfterWheel(choice_, notches, Ratio()));
+    }
+}
+
+void FrozenPick::Choose(const magnifier::Choice& choice) {
+    if (choice.side == choice_.side && choice.zoom == choice_.zoom) {
+        return;
+    }
+    choice_ = choice;
+    emit ChoiceChanged(choice);
+    emit MagnifierChanged();
 }
 
 // Called from the windows' own event handlers: they go once those have returned. The
@@ -160,7 +192,7 @@ void FrozenPick::Finish(bool pick) {
     finished_ = true;
     auto* owner = qobject_cast<QWidget*>(parent());
     if (pick && owner == nullptr) {
-        emit Picked(Color());
+        emit Picked(Color(), false);
     }
     for (const QPointer<frmFrozenScreen>& window : windows_) {
         if (window) {
@@ -170,7 +202,7 @@ void FrozenPick::Finish(bool pick) {
     if (owner != nullptr) {
         owner->activateWindow();
         if (pick) {
-            emit Picked(Color());
+            emit Picked(Color(), false);
         }
     }
     deleteLater();

@@ -1,53 +1,163 @@
 #include "ui/picker/magnifier.h"
 
+#include "color/area_average.h"
 #include "ui/color_reading.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace huemint::ui::magnifier {
 namespace {
 
-constexpr int kZoom = 8;  // logical pixels per cell
-constexpr int kLensSize = kCells * kZoom;
-constexpr int kTextHeight = 20;
+constexpr int kDefaultZoom = 8;  // logical pixels per cell
+constexpr int kMinWidth = kCells * kDefaultZoom;  // room for the readout at any zoom
+constexpr int kLineHeight = 16;
+constexpr int kTextMargin = 4;
 constexpr QPoint kOffset(16, 16);  // from the pointer, well clear of the pixels read
+
+// The averaged square in `square`'s pixels.
+QRect AveragedSquare(const View& view) {
+    const int middle = view.square.width() / 2;
+    const int half = view.choice.side / 2;
+    return QRect(middle - half, middle - half, view.choice.side, view.choice.side);
+}
+
+// A ring `width` wide just outside `inner`.
+void Ring(QPainter& painter, const QRectF& inner, double width, Qt::GlobalColor color) {
+    const QRectF outer = inner.adjusted(-width, -width, width, width);
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), color);
+    painter.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), width), color);
+    painter.fillRect(QRectF(outer.left(), inner.top(), width, inner.height()), color);
+    painter.fillRect(QRectF(inner.right(), inner.top(), width, inner.height()), color);
+}
+
+// A rectangle framed in white and black outside it, so the frame shows on any colour
+// and hides none of the cells it frames, however small.
+void Frame(QPainter& painter, const QRectF& around) {
+    Ring(painter, around, 1, Qt::white);
+    Ring(painter, around.adjusted(-1, -1, 1, 1), 1, Qt::black);
+}
 
 }  // namespace
 
-QSize Size() { return {kLensSize, kLensSize + kTextHeight}; }
+bool ValidSide(int side) { return side >= 1 && side <= kLargestSide && side % 2 == 1; }
 
-color::Rgb Middle(const QImage& cells) { return ToRgb(cells.pixelColor(kCells / 2, kCells / 2)); }
-
-QPoint Beside(QPoint pointer, const QRect& room) {
-    QPoint corner = pointer + kOffset;
-    if (corner.x() + Size().width() > room.right()) {
-        corner.rx() = pointer.x() - kOffset.x() - Size().width();
-    }
-    if (corner.y() + Size().height() > room.bottom()) {
-        corner.ry() = pointer.y() - kOffset.y() - Size().height();
-    }
-    // On a screen too small for either side, as much of it as fits.
-    return {std::max(room.left(), std::min(corner.x(), room.right() + 1 - Size().width())),
-            std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - Size().height()))};
+int Zoom(const Choice& choice, double ratio) {
+    const int zoom = choice.zoom != 0 ? choice.zoom : static_cast<int>(std::lround(kDefaultZoom * ratio));
+    return std::clamp(zoom, kMinZoom, kMaxZoom);
 }
 
-void Paint(QPainter& painter, QPoint corner, const QImage& cells) {
+Choice AfterWheel(Choice choice, int steps, double ratio) {
+    // Doubling and halving: the range is five steps, and each shows a clear change.
+    int zoom = Zoom(choice, ratio);
+    for (; steps > 0; --steps) {
+        zoom *= 2;
+    }
+    for (; steps < 0; ++steps) {
+        zoom /= 2;
+    }
+    choice.zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    return choice;
+}
+
+Choice AfterKey(Choice choice, int key, double ratio) {
+    switch (key) {
+        case Qt::Key_1: choice.side = 1; break;
+        case Qt::Key_3: choice.side = 3; break;
+        case Qt::Key_5: choice.side = 5; break;
+        case Qt::Key_7: choice.side = 7; break;
+        case Qt::Key_9: choice.side = 9; break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:  // + without Shift on most layouts
+            return AfterWheel(choice, 1, ratio);
+        case Qt::Key_Minus: return AfterWheel(choice, -1, ratio);
+        default: break;
+    }
+    return choice;
+}
+
+QSize Averaged(const View& view) { return (AveragedSquare(view) & view.onScreen).size(); }
+
+color::Rgb Color(const View& view) {
+    const QRect area = AveragedSquare(view) & view.onScreen;
+    color::AreaAverage average;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(view.square.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            average.Add({static_cast<std::uint8_t>(qRed(row[x])), static_cast<std::uint8_t>(qGreen(row[x])),
+                         static_cast<std::uint8_t>(qBlue(row[x]))});
+        }
+    }
+    return average.Mean();
+}
+
+QStringList Readout(const View& view) {
+    QStringList lines{HexText(Color(view))};
+    if (view.choice.side > 1) {
+        const QSize averaged = Averaged(view);
+        lines << QStringLiteral("%1 × %2 average").arg(averaged.width()).arg(averaged.height());
+        if (averaged != QSize(view.choice.side, view.choice.side)) {
+            lines << QStringLiteral("at the screen's edge");
+        }
+    }
+    return lines;
+}
+
+QString AccessibleName(const View& view) { return Readout(view).join(QLatin1Char(' ')); }
+
+QRectF Lens(const View& view) {
+    const double side = kCells * Zoom(view.choice, view.ratio) / view.ratio;
+    const double width = std::max<double>(side, kMinWidth);
+    return {(width - side) / 2, 0, side, side};
+}
+
+QSize Size(const View& view) {
+    const QRectF lens = Lens(view);
+    return {static_cast<int>(std::ceil(std::max<double>(lens.width(), kMinWidth))),
+            static_cast<int>(std::ceil(lens.height())) + static_cast<int>(Readout(view).size()) * kLineHeight +
+                kTextMargin};
+}
+
+QPoint Beside(QPoint pointer, const QRect& room, QSize size) {
+    QPoint corner = pointer + kOffset;
+    if (corner.x() + size.width() > room.right()) {
+        corner.rx() = pointer.x() - kOffset.x() - size.width();
+    }
+    if (corner.y() + size.height() > room.bottom()) {
+        corner.ry() = pointer.y() - kOffset.y() - size.height();
+    }
+    // On a screen too small for either side, as much of it as fits.
+    return {std::max(room.left(), std::min(corner.x(), room.right() + 1 - size.width())),
+            std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - size.height()))};
+}
+
+void Paint(QPainter& painter, QPoint corner, const View& view) {
     painter.save();
     painter.translate(corner);
-    painter.drawImage(QRect(0, 0, kLensSize, kLensSize), cells);
-    // The middle cell framed in black and white, so the frame shows on any colour.
-    const QRect middle((kCells / 2) * kZoom, (kCells / 2) * kZoom, kZoom, kZoom);
+    const QSize size = Size(view);
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    const QRectF lens = Lens(view);
+    const double cell = lens.width() / kCells;
+    // The shown cells are the middle kCells of the square read.
+    const int skip = (view.square.width() - kCells) / 2;
+    painter.drawImage(lens, view.square, QRect(skip, skip, kCells, kCells));
+    painter.setClipRect(lens);
+    const QRectF middle(lens.left() + (kCells / 2) * cell, lens.top() + (kCells / 2) * cell, cell, cell);
+    Frame(painter, middle);
+    if (view.choice.side > 1) {
+        const double half = (view.choice.side / 2) * cell;
+        Frame(painter, middle.adjusted(-half, -half, half, half));
+    }
+    painter.setClipping(false);
     painter.setPen(Qt::black);
-    painter.drawRect(middle.adjusted(-2, -2, 1, 1));
-    painter.setPen(Qt::white);
-    painter.drawRect(middle.adjusted(-1, -1, 0, 0));
-    const QRect text(0, kLensSize, kLensSize, kTextHeight);
-    painter.fillRect(text, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawText(text, Qt::AlignCenter, HexText(Middle(cells)));
-    painter.drawRect(QRect(QPoint(0, 0), Size()).adjusted(0, 0, -1, -1));
+    QRect line(0, static_cast<int>(std::ceil(lens.height())) + kTextMargin / 2, size.width(), kLineHeight);
+    for (const QString& text : Readout(view)) {
+        painter.drawText(line, Qt::AlignCenter, text);
+        line.translate(0, kLineHeight);
+    }
+    painter.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
     painter.restore();
 }
 

@@ -3,41 +3,100 @@
 #include "platform/color_portal.h"
 #include "platform/screen_capture.h"
 #include "platform/screen_pixels.h"
+#include "platform/settings.h"
 #include "ui/picker/frm_pick.h"
 #include "ui/picker/frozen_pick.h"
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace huemint::ui {
+namespace {
+
+const QString kSideKey = QStringLiteral("Picker/AverageSide");
+const QString kZoomKey = QStringLiteral("Picker/Zoom");
+
+// A copy of nothing but black is a compositor that copied nothing (a protected screen,
+// a copy it could not make), never a screen of black: taken as one, every pick is black.
+bool AllBlack(const platform::FrozenScreens& screens) {
+    return std::all_of(screens.begin(), screens.end(), [](const platform::FrozenScreen& frozen) {
+        for (int y = 0; y < frozen.image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(frozen.image.constScanLine(y));
+            if (std::any_of(row, row + frozen.image.width(), [](QRgb pixel) { return qGray(pixel) != 0; })) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+}  // namespace
+
+Picker::Picker(platform::Settings* settings, QObject* parent) : QObject(parent), settings_(settings) {}
+
+magnifier::Choice Picker::Choice() const {
+    magnifier::Choice choice;
+    if (settings_ != nullptr) {
+        const int side = settings_->Value(kSideKey, 1).toInt();
+        choice.side = magnifier::ValidSide(side) && side <= 9 ? side : 1;
+        const int zoom = settings_->Value(kZoomKey, 0).toInt();
+        choice.zoom = zoom >= magnifier::kMinZoom && zoom <= magnifier::kMaxZoom ? zoom : 0;
+    }
+    if (side_) {
+        choice.side = *side_;
+    }
+    return choice;
+}
+
+void Picker::Keep(const magnifier::Choice& choice) {
+    if (settings_ == nullptr) {
+        return;
+    }
+    if (!side_ || choice.side != *side_) {
+        side_.reset();  // chosen by a key, after the command line's
+        settings_->SetValue(kSideKey, choice.side);
+    }
+    settings_->SetValue(kZoomKey, choice.zoom);
+}
 
 void Picker::Pick(QWidget* owner) {
     if (Picking()) {
         return;
     }
     answered_ = false;
+    failed_ = false;
+    throughPortal_ = false;
     if (platform::CanReadScreen()) {
-        magnifier_ = new frmPick(owner);
+        magnifier_ = new frmPick(owner, Choice());
         connect(magnifier_, &frmPick::Picked, this, &Picker::Answer);
+        connect(magnifier_, &frmPick::ChoiceChanged, this, &Picker::Keep);
+        connect(magnifier_, &frmPick::Failed, this, [this](const QString& why) {
+            failed_ = true;
+            FailLater(QStringLiteral("the screen cannot be read: %1").arg(why));
+        });
         connect(magnifier_, &QObject::destroyed, this, &Picker::Closed);
         return;
     }
-    throughPortal_ = false;
     platform::Capture capture = platform::CaptureScreensOrFailure();
+    if (!capture.screens.empty() && AllBlack(capture.screens)) {
+        FailLater(QStringLiteral("the compositor's copy of the screen is black"));
+        return;
+    }
     if (!capture.screens.empty()) {
-        frozen_ = new FrozenPick(std::move(capture.screens), owner);
+        frozen_ = new FrozenPick(std::move(capture.screens), owner, Choice());
         if (owner == nullptr) {
             frozen_->setParent(this);  // gone with it where the program ends before the pick deletes itself
         }
         connect(frozen_, &FrozenPick::Picked, this, &Picker::Answer);
+        connect(frozen_, &FrozenPick::ChoiceChanged, this, &Picker::Keep);
         connect(frozen_, &QObject::destroyed, this, &Picker::Closed);
         return;
     }
     if (!capture.failure.empty()) {
         // Where the compositor copies the screen there is no portal to fall back on: a
         // failed copy is said, never taken for no way to pick.
-        QMetaObject::invokeMethod(
-            this, [this, why = QString::fromStdString(capture.failure)] { emit CopyFailed(why); },
-            Qt::QueuedConnection);
+        FailLater(QString::fromStdString(capture.failure));
         return;
     }
     throughPortal_ = true;
@@ -45,20 +104,36 @@ void Picker::Pick(QWidget* owner) {
         portal_ = new platform::ColorPortal(this);
         connect(portal_, &platform::ColorPortal::Picked, this, &Picker::Answer);
         connect(portal_, &platform::ColorPortal::Cancelled, this, &Picker::Cancelled);
-        connect(portal_, &platform::ColorPortal::Unavailable, this, &Picker::Unavailable);
+        // The compositor copies no screen either, or the frozen screens would pick.
+        connect(portal_, &platform::ColorPortal::Unavailable, this, [this](const QString& why) {
+            emit Unavailable(QStringLiteral("the compositor offers no copy of the screen, and %1").arg(why));
+        });
+        connect(portal_, &platform::ColorPortal::Failed, this, &Picker::Failed);
     }
     portal_->Pick(owner != nullptr ? owner->windowHandle() : nullptr);
 }
 
 bool Picker::Picking() const { return magnifier_ || frozen_; }
 
+void Picker::FailLater(const QString& why) {
+    QMetaObject::invokeMethod(this, [this, why] { emit Failed(why); }, Qt::QueuedConnection);
+}
+
 void Picker::Answer(color::Rgb rgb) {
     answered_ = true;
     emit Picked(rgb);
+    if (throughPortal_) {
+        emit Ended();
+    }
 }
 
 void Picker::Closed() {
-    if (!answered_) {
+    if (failed_) {
+        return;
+    }
+    if (answered_) {
+        emit Ended();
+    } else {
         emit Cancelled();
     }
 }

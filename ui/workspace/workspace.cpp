@@ -10,27 +10,23 @@
 #include "ui/palettes/frm_scale.h"
 
 namespace huemint::ui {
-namespace {
-
-const QString kPickUnavailableMessage =
-    QStringLiteral("Picking a color from the screen is not available on this desktop.");
-
-}  // namespace
 
 Workspace::Workspace(platform::Services& services, QWidget* home, std::unique_ptr<Picker> picker)
     : services_(services),
       home_(home),
       memory_(services, [this] { emit HistoryChanged(); }),
       palettes_(services, [this] { emit PalettesChanged(); }),
-      picker_(picker != nullptr ? std::move(picker) : std::make_unique<Picker>()) {
+      picker_(picker != nullptr ? std::move(picker) : std::make_unique<Picker>(&services.settings)) {
     connect(picker_.get(), &Picker::Picked, this, [this](color::Rgb rgb) {
         if (pickReceiver_) {
             pickApply_(rgb);
         }
     });
-    connect(picker_.get(), &Picker::Unavailable, this,
-            [this] { services_.messageBoxes.Show(kPickUnavailableMessage); });
-    connect(picker_.get(), &Picker::CopyFailed, this, [this](const QString& why) {
+    connect(picker_.get(), &Picker::Unavailable, this, [this](const QString& why) {
+        services_.messageBoxes.Show(
+            QStringLiteral("Picking a color from the screen is not available on this desktop:\r\n%1.").arg(why));
+    });
+    connect(picker_.get(), &Picker::Failed, this, [this](const QString& why) {
         services_.messageBoxes.Show(QStringLiteral("Huemint cannot pick a color from the screen:\r\n%1.").arg(why), {},
                                     platform::MessageIcon::Warning);
     });

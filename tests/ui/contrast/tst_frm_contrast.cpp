@@ -210,10 +210,11 @@ private slots:
         QCOMPARE(f->text()->text(), text);
         QCOMPARE(f->background()->text(), background);
 
-        emit f->picker->Unavailable();
+        emit f->picker->Unavailable(QStringLiteral("no desktop portal answers"));
         QCOMPARE(f->recording.messageBoxes.shown.size(), 1);
-        QCOMPARE(f->recording.messageBoxes.shown.first().lines.first(),
-                 QStringLiteral("Picking a color from the screen is not available on this desktop."));
+        QCOMPARE(f->recording.messageBoxes.shown.first().lines,
+                 QStringList({QStringLiteral("Picking a color from the screen is not available on this desktop:"),
+                              QStringLiteral("no desktop portal answers.")}));
     }
 
     // Recent Colors is off while the history is empty; then Space on the background's

@@ -1,7 +1,8 @@
 // huemint-portal-stand-in MODE: the desktop portal's colour picker on the session bus, as
 // the picking tests need it. MODE "red,green,blue" (0..1 each) answers every pick with
-// that colour, "cancel" with the user's cancel, "no-picker" owns the portal's name but
-// has no screenshot interface. Says "ready" once it owns the name and "asked" at a pick.
+// that colour, "cancel" with the user's cancel, "refuse" with the portal's refusal,
+// "no-color" with a success that carries no colour, "no-picker" owns the portal's name
+// but has no screenshot interface. Says "ready" once it owns the name and "asked" at a pick.
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -48,6 +49,10 @@ private:
             QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"), "Response");
         if (mode_ == QLatin1String("cancel")) {
             response << 1U << QVariantMap();
+        } else if (mode_ == QLatin1String("refuse")) {
+            response << 2U << QVariantMap();
+        } else if (mode_ == QLatin1String("no-color")) {
+            response << 0U << QVariantMap();
         } else {
             const QStringList components = mode_.split(QLatin1Char(','));
             QDBusArgument color;

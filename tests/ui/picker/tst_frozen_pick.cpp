@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 using namespace huemint;
 
 namespace {
@@ -149,7 +151,8 @@ private slots:
 
         const QImage shown = Window(on)->grab().toImage();
         const QRectF pixel = pick_->LogicalRect(pick_->Crosshair());
-        const QPoint corner = ui::magnifier::Beside(pixel.topLeft().toPoint(), Window(on)->rect());
+        const QSize size = ui::magnifier::Size(pick_->View(Window(on)->devicePixelRatio()));
+        const QPoint corner = ui::magnifier::Beside(pixel.topLeft().toPoint(), Window(on)->rect(), size);
         constexpr int kMiddle = ui::magnifier::kCells / 2 * 8 + 4;  // the middle cell's centre
         const double dpr = shown.devicePixelRatio();
         const auto cell = [&](QPoint offset) {
@@ -158,6 +161,66 @@ private slots:
         QCOMPARE(cell({0, 0}), color);
         QCOMPARE(cell({1, 0}), QColor(PatternColor(on, at + QPoint(1, 0))));
         QCOMPARE(cell({0, -1}), QColor(PatternColor(on, at + QPoint(0, -1))));
+    }
+
+    // On the copy as on the live screen: 9 averages the 9 × 9 square, and at the screen's
+    // corner only its part on the copy, which the readout says; Shift with an arrow steps
+    // ten device pixels; Shift with Enter or a click picks and the screens stay.
+    void averagesStepsAndPicksSeveral_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");  // after Shift and Right, then Shift and Down
+        QTest::addColumn<QSize>("averaged");
+        QTest::newRow("middle, scale 1") << 0 << QPoint(100, 100) << QPoint(110, 110) << QSize(9, 9);
+        QTest::newRow("to the corner, scale 1") << 0 << QPoint(-11, -11) << QPoint(-1, -1) << QSize(5, 5);
+        QTest::newRow("middle, scale 2") << 1 << QPoint(200, 200) << QPoint(210, 210) << QSize(9, 9);
+    }
+
+    void averagesStepsAndPicksSeveral() {
+        QFETCH(int, screen);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QSize, averaged);
+        const auto on = static_cast<std::size_t>(screen);
+        const QSize size = pick_->Screens()[on].image.size();
+        const auto fromEdge = [size](QPoint pixel) {
+            return QPoint(pixel.x() < 0 ? size.width() + pixel.x() : pixel.x(),
+                          pixel.y() < 0 ? size.height() + pixel.y() : pixel.y());
+        };
+        PointTo(on, fromEdge(from));
+        Keys({Qt::Key_9});
+        QTest::keyClick(Window(on), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(Window(on), Qt::Key_Down, Qt::ShiftModifier);
+        const QPoint centre = fromEdge(to);
+        QCOMPARE(pick_->Crosshair().pixel, centre);
+        // The mean counted here, in floating point, over the pixels on the copy.
+        const QRect area = QRect(centre - QPoint(4, 4), QSize(9, 9)) & QRect(QPoint(0, 0), size);
+        QCOMPARE(area.size(), averaged);
+        double sums[3] = {0, 0, 0};
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = PatternColor(on, {x, y});
+                sums[0] += qRed(pixel);
+                sums[1] += qGreen(pixel);
+                sums[2] += qBlue(pixel);
+            }
+        }
+        const auto mean = [&](int channel) {
+            return static_cast<int>(std::floor(sums[channel] / (area.width() * area.height()) + 0.5));
+        };
+        const QString hex = QColor(mean(0), mean(1), mean(2)).name().toUpper();
+        const QString edge = averaged != QSize(9, 9) ? QStringLiteral(" at the screen's edge") : QString();
+        QCOMPARE(Window(on)->accessibleName(),
+                 QStringLiteral("%1 %2 × %3 average%4").arg(hex).arg(averaged.width()).arg(averaged.height()).arg(edge));
+        QTest::keyClick(Window(on), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::mouseClick(Window(on), Qt::LeftButton, Qt::ShiftModifier, At(on, centre));
+        QCOMPARE(picked_->count(), 2);
+        QCOMPARE(picked_->at(0).at(0).value<color::Rgb>(), ui::ToRgb(QColor(hex)));
+        QVERIFY(picked_->at(0).at(1).toBool());  // more to come
+        QVERIFY(Window(on) && Window(on)->isVisible());
+        Keys({Qt::Key_Escape});
+        QTRY_VERIFY(pick_.isNull());
+        QCOMPARE(picked_->count(), 2);
     }
 
     void arrowsMoveOneDevicePixel_data() {

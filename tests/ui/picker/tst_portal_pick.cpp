@@ -4,6 +4,7 @@
 
 #include "tests/support/gui_test.h"
 #include "tests/support/path_from_build.h"
+#include "tests/support/program_run.h"
 #include "tests/support/recording_services.h"
 #include "tests/ui/main/main_window_fixture.h"
 
@@ -22,7 +23,8 @@ using namespace huemint;
 namespace {
 
 constexpr int kSkipped = 77;
-const QStringList kUnavailable{QStringLiteral("Picking a color from the screen is not available on this desktop.")};
+const QString kUnavailable = QStringLiteral("Picking a color from the screen is not available on this desktop:");
+const QString kFailed = QStringLiteral("Huemint cannot pick a color from the screen:");
 
 }  // namespace
 
@@ -98,20 +100,73 @@ private slots:
         QVERIFY(main_->recording.messageBoxes.shown.isEmpty());
     }
 
-    void withoutAPickerSaysSo_data() {
+    // `huemint --pick` through the portal: the colour, or the reason on standard error
+    // with status 4; a cancel is status 3; --average, which a portal cannot do, is said.
+    void pickCommand_data() {
         QTest::addColumn<QString>("portal");
-        QTest::newRow("no portal") << QString();
-        QTest::newRow("portal without a colour picker") << QStringLiteral("no-picker");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");  // a line standard error holds
+        QTest::newRow("picks") << "1,0.2,0.6706" << QStringList{} << 0 << QByteArray("#FF33AB\n") << QByteArray();
+        QTest::newRow("--average is not offered")
+            << "1,0.2,0.6706" << QStringList{"--average", "5"} << 0 << QByteArray("#FF33AB\n")
+            << QByteArray("huemint: --average 5 is not offered here: the desktop portal's picker picks one pixel\n");
+        QTest::newRow("cancelled") << "cancel" << QStringList{} << 3 << QByteArray() << QByteArray();
+        QTest::newRow("refused") << "refuse" << QStringList{} << 4 << QByteArray()
+                                 << QByteArray("huemint: cannot pick a color: the desktop portal refused to pick a color\n");
+        QTest::newRow("no portal")
+            << QString() << QStringList{} << 4 << QByteArray()
+            << QByteArray("huemint: cannot pick a color: the compositor offers no copy of the screen, and no desktop "
+                          "portal answers\n");
     }
 
-    void withoutAPickerSaysSo() {
+    void pickCommand() {
         QFETCH(QString, portal);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        if (!portal.isEmpty()) {
+            QVERIFY(StartPortal(portal));
+        }
+        QTemporaryDir home;
+        QProcess huemint;
+        huemint.setProcessEnvironment(huemint::test::ProgramEnvironment(QStringLiteral("offscreen"), home.path()));
+        huemint.start(huemint::test::PathFromBuild("HUEMINT_PROGRAM"), QStringList{"--pick"} + arguments);
+        QVERIFY(huemint.waitForFinished(20000));
+        const QByteArray errors = huemint.readAllStandardError();
+        QCOMPARE(huemint.exitCode(), status);
+        QCOMPARE(huemint.readAllStandardOutput(), out);
+        QVERIFY2(err.isEmpty() ? !errors.contains("huemint:") : errors.contains(err), errors.constData());
+    }
+
+    // Each way the portal fails is said with its reason, in one message box, and no
+    // colour is taken.
+    void failureSaysWhy_data() {
+        QTest::addColumn<QString>("portal");
+        QTest::addColumn<QStringList>("lines");
+        const QString noCopy = QStringLiteral("the compositor offers no copy of the screen, and %1.");
+        QTest::newRow("no portal") << QString() << QStringList{kUnavailable, noCopy.arg("no desktop portal answers")};
+        QTest::newRow("portal without a colour picker")
+            << QStringLiteral("no-picker") << QStringList{kUnavailable, noCopy.arg("the desktop portal has no color picker")};
+        QTest::newRow("portal refuses")
+            << QStringLiteral("refuse") << QStringList{kFailed, "the desktop portal refused to pick a color."};
+        QTest::newRow("portal answers no colour")
+            << QStringLiteral("no-color") << QStringList{kFailed, "the desktop portal answered without a color."};
+    }
+
+    void failureSaysWhy() {
+        QFETCH(QString, portal);
+        QFETCH(QStringList, lines);
         if (!portal.isEmpty()) {
             QVERIFY(StartPortal(portal));
         }
         QTest::keyClick(&main_->window, Qt::Key_F3);
         QTRY_COMPARE(main_->recording.messageBoxes.shown.size(), 1);
-        QCOMPARE(main_->recording.messageBoxes.shown.front().lines, kUnavailable);
+        QCOMPARE(main_->recording.messageBoxes.shown.front().lines, lines);
+        QTest::qWait(100);  // a second message would have come by now
+        QCOMPARE(main_->recording.messageBoxes.shown.size(), 1);
         VerifyUnchanged();
     }
 };
