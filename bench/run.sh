@@ -269,7 +269,8 @@ the five levels, both nearest passing text colours and the ratio under each of t
 simulated visions, in the rules alone (CPU time), for opaque and translucent pairs; the
 contrast grid of 20 colours computed (CPU time, goal under 50 ms); and in the window
 opened with F6 on Qt's offscreen platform, from Enter in the Text box to the end of the
-repaint
+repaint; last the grid's window of 20 colours, from its making to its first paint (goal
+under 50 ms)
 (\`huemint-bench-contrast --changes 1000\`, in the same command); the goal is under 1 ms:
 
 $(sed 's/^/- /' <<<"$contrast")

@@ -10,7 +10,8 @@
 // the simulated sample are all shown again. The pairs take
 // the search its longest ways (a saturated text whose lightnesses leave sRGB, a middle
 // grey where no lightness reaches AAA) and, beside them, one passes as it is; translucent
-// pairs follow. Last, the contrast grid of 20 colours, computed. Meant for the offscreen
+// pairs follow. Last, the contrast grid of 20 colours, computed, and its window, computed
+// and painted. Meant for the offscreen
 // platform (QT_QPA_PLATFORM=offscreen). The goals are under 1 ms an update and under
 // 50 ms a grid.
 
@@ -18,6 +19,7 @@
 #include "bench/support/main_window.h"
 #include "color/contrast_check.h"
 #include "color/contrast_grid.h"
+#include "ui/contrast/frm_contrast_grid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -212,5 +214,22 @@ int main(int argc, char* argv[]) {
                 "%.3f ms per change (median of %zu; 90th percentile %.3f, slowest %.3f)\n",
                 translucent->median, translucent->count, translucent->ninetieth, translucent->slowest);
     window->close();
+
+    // The grid window of 20 colours, from its making to its first paint, computed and drawn.
+    std::vector<double> grids;
+    for (int run = 0; run < std::max(2, runs / 10); ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        ui::frmContrastGrid* grid = ui::OpenContrastGrid(mainWindow.Services(), twenty);
+        if (!QTest::qWaitForWindowExposed(grid)) {
+            std::fprintf(stderr, "huemint-bench-contrast: the grid window did not show\n");
+            return 1;
+        }
+        QCoreApplication::processEvents();  // its first paint
+        grids.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        delete grid;
+    }
+    const bench::Spread grid = bench::SpreadOf(grids);
+    std::printf("Grid window of 20 colours, computed and painted: %.2f ms (median of %zu; slowest %.2f)\n",
+                grid.median, grid.count, grid.slowest);
     return 0;
 }

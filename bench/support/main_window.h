@@ -20,6 +20,7 @@ public:
     // `program`'s name, when it is not.
     bool Show(const char* program);
     ui::frmConvert& Window() { return window_; }
+    platform::Services& Services() { return system_.services; }
 
 private:
     platform::SystemServices system_;
