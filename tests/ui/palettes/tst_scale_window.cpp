@@ -9,6 +9,7 @@
 #include "platform/palette_folder.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
