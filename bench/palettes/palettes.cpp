@@ -1,7 +1,7 @@
 // huemint-bench-palettes [--opens N] [--palettes P] [--colors C]: time to open the
-// Palettes window (F7 in the real main window) with P palettes of C colours each (10 of
-// 100 by default, written to a data folder of its own, never the user's), from the key to
-// the window shown and painted with the first palette's colours listed; each open closes
+// Palettes window (F7's item of the real main window) with P palettes of C colours each
+// (10 of 100 by default, written to a data folder of its own, never the user's), from the
+// item to the window shown and painted with the first palette's colours listed; each open closes
 // it, so that the next makes it anew and reads the files again. Runs on any platform;
 // bench/run.sh runs it on its Xvfb. Fails when the window does not list them all.
 
@@ -9,12 +9,12 @@
 #include "bench/support/main_window.h"
 #include "platform/palette_folder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QWindow>
 
 #include <chrono>
@@ -82,11 +82,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     ui::frmConvert& window = mainWindow.Window();
+    auto* const palettesItem = window.findChild<QAction*>(QStringLiteral("mnuPalettes"));
+    if (palettesItem == nullptr) {
+        return 1;
+    }
     std::vector<double> times;
     for (int i = 0; i < opens; ++i) {
         QCoreApplication::processEvents();
         const auto start = std::chrono::steady_clock::now();
-        QTest::keyClick(window.windowHandle(), Qt::Key_F7);
+        palettesItem->trigger();  // as F7 does, which needs the keyboard on a desktop without a window manager
         QWidget* shown = nullptr;
         if (!Spin([&shown] { return (shown = PalettesWindow()) != nullptr; })) {
             std::fprintf(stderr, "huemint-bench-palettes: open %d showed no Palettes window\n", i + 1);
@@ -105,7 +109,6 @@ int main(int argc, char* argv[]) {
         if (!Spin([&closing] { return closing.isNull(); })) {
             return 1;
         }
-        window.activateWindow();
         QCoreApplication::processEvents();
     }
     // The first open reads the files; the later ones the palettes the program keeps.
