@@ -50,7 +50,7 @@ if [ "$install_peers" = yes ]; then
 fi
 build_preset bench --target huemint huemint-bench-floor huemint-bench-startup huemint-bench-click \
     huemint-bench-pick huemint-bench-menu huemint-bench-convert huemint-bench-contrast \
-    huemint-bench-history huemint-bench-palettes
+    huemint-bench-history huemint-bench-palettes huemint-bench-scale
 build="$HUEMINT_ROOT/build/bench"
 
 qt_programs=(--program Huemint "$build/app/huemint" --program "Bare Qt window" "$build/bench/huemint-bench-floor")
@@ -163,6 +163,7 @@ clicks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_P
              "$build/bench/huemint-bench-click" --clicks 1000)
 picks=$(env -i HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
             "$build/bench/huemint-bench-pick" --moves 1000)
+scales=$("$build/bench/huemint-bench-scale" --runs 200)
 # In the build folder, on the disk: the scratch folder may be in memory.
 history=$("$build/bench/huemint-bench-history" --adds 1000 --folder "$build")
 menus=$(for forms in 0 10; do
@@ -282,5 +283,13 @@ file included, in the build folder (\`huemint-bench-history --adds 1000\`, in th
 command):
 
 - $history
+
+## A tonal scale
+
+A colour's eleven steps, 50 to 950, each with its WCAG ratio against white and against
+black (22 ratios), in CPU time (\`huemint-bench-scale --runs 200\`, 1,000 scales a run,
+in the same command); the goal is under 1 ms:
+
+$(sed 's/^/- /' <<<"$scales")
 END
 cat "$results"
