@@ -138,15 +138,6 @@ std::optional<bench::Spread> TimedChanges(QLineEdit* text, const QLabel* ratio, 
     return bench::SpreadOf(times);
 }
 
-QWidget* ContrastWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QStringLiteral("frmContrast") && window->isVisible()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -180,7 +171,7 @@ int main(int argc, char* argv[]) {
     }
     QTest::keyClick(&mainWindow.Window(), Qt::Key_F6);
     QWidget* window = nullptr;
-    if (!QTest::qWaitFor([&window] { return (window = ContrastWindow()) != nullptr; }) ||
+    if (!QTest::qWaitFor([&window] { return (window = bench::ShownWindow("frmContrast")) != nullptr; }) ||
         !QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "huemint-bench-contrast: F6 did not open Check Contrast\n");
         return 1;

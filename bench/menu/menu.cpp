@@ -33,19 +33,6 @@ using namespace huemint;
 
 constexpr int kDefaultOpens = 200;
 
-// Handles events until `ready` holds; no sleeping, so the time is the program's.
-template <typename Ready>
-bool Spin(Ready ready) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > limit) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
-
 QMenu* ActivePopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
 bool Shown(const QMenu* menu) {
@@ -58,7 +45,7 @@ double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QStringList& expect
     const auto start = std::chrono::steady_clock::now();
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, swatch->mapTo(window, swatch->rect().center()));
     QMenu* menu = nullptr;
-    if (!Spin([&menu] { return (menu = ActivePopup()) != nullptr && Shown(menu); })) {
+    if (!bench::Spin([&menu] { return (menu = ActivePopup()) != nullptr && Shown(menu); })) {
         return -1;
     }
     const QList<QAction*> items = menu->actions();
@@ -69,7 +56,7 @@ double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QStringList& expect
         return -1;
     }
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(*copyAs).center());
-    if (!Spin([submenu] { return Shown(submenu); })) {
+    if (!bench::Spin([submenu] { return Shown(submenu); })) {
         return -1;
     }
     QCoreApplication::processEvents();  // its first paint
@@ -87,7 +74,7 @@ double TimedOpenMs(QWidget* window, QLineEdit* swatch, const QStringList& expect
     const auto unmapped = [](const QPointer<QMenu>& shown) {
         return shown.isNull() || shown->windowHandle() == nullptr || !shown->windowHandle()->isExposed();
     };
-    if (!Spin([menus = std::array{QPointer(menu), QPointer(submenu)}, unmapped] {
+    if (!bench::Spin([menus = std::array{QPointer(menu), QPointer(submenu)}, unmapped] {
             return std::all_of(menus.begin(), menus.end(), unmapped);
         })) {
         return -1;

@@ -25,29 +25,6 @@ namespace {
 
 using namespace huemint;
 
-// Handles events until `ready` holds; no sleeping, so the time is the program's.
-template <typename Ready>
-bool Spin(Ready ready) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() > limit) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    return true;
-}
-
-QWidget* PalettesWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QStringLiteral("frmPalettes") && window->isVisible() &&
-            window->windowHandle() != nullptr && window->windowHandle()->isExposed()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,7 +69,11 @@ int main(int argc, char* argv[]) {
         const auto start = std::chrono::steady_clock::now();
         palettesItem->trigger();  // as F7 does, which needs the keyboard on a desktop without a window manager
         QWidget* shown = nullptr;
-        if (!Spin([&shown] { return (shown = PalettesWindow()) != nullptr; })) {
+        const auto exposed = [&shown] {
+            shown = bench::ShownWindow(QStringLiteral("frmPalettes"));
+            return shown != nullptr && shown->windowHandle() != nullptr && shown->windowHandle()->isExposed();
+        };
+        if (!bench::Spin(exposed)) {
             std::fprintf(stderr, "huemint-bench-palettes: open %d showed no Palettes window\n", i + 1);
             return 1;
         }
@@ -106,7 +87,7 @@ int main(int argc, char* argv[]) {
         }
         const QPointer<QWidget> closing = shown;
         shown->close();  // deleted on close: the next open makes it anew
-        if (!Spin([&closing] { return closing.isNull(); })) {
+        if (!bench::Spin([&closing] { return closing.isNull(); })) {
             return 1;
         }
         QCoreApplication::processEvents();

@@ -1,5 +1,8 @@
 #include "bench/support/main_window.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "app/app_info.h"
 
 #include <QTest>
@@ -31,6 +34,15 @@ Spread SpreadOf(std::vector<double> times) {
         return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
     };
     return {at(0.5), at(0.9), times.back(), times.size()};
+}
+
+QWidget* ShownWindow(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace huemint::bench

@@ -6,10 +6,14 @@
 #include "platform/system_services.h"
 #include "ui/main/frm_convert.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
+#include <chrono>
 #include <cstddef>
 #include <vector>
+
+class QWidget;
 
 namespace huemint::bench {
 
@@ -39,5 +43,22 @@ struct Spread {
     std::size_t count = 0;
 };
 Spread SpreadOf(std::vector<double> times);  // `times` must not be empty
+
+// Handles events until `ready` holds, for at most 5 s; no sleeping, so the time is the
+// program's. Whether it held.
+template <typename Ready>
+bool Spin(Ready ready) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+// The top-level window of that object name, shown; none where there is none.
+QWidget* ShownWindow(const QString& name);
 
 }  // namespace huemint::bench
