@@ -1,5 +1,5 @@
-// The other program of tst_file_store: a Huemint that changes the shared history, or a
-// palette (tests/platform/either_store.h).
+// The other program of tst_file_store: a Huemint that changes the shared history, a
+// palette or the saved forms (tests/platform/either_store.h).
 //
 //   store_child KIND FILE count [stale]  adds colour n+1 after the last colour n, again and
 //                                        again, and prints n+1 once each change is written;
@@ -8,7 +8,7 @@
 //   store_child KIND FILE keep FIRST N   adds colours FIRST..FIRST+N-1 for good, one change each
 //   store_child KIND FILE hold           takes the lock, prints "held" and waits to be killed
 //
-// KIND is history or palette.
+// KIND is history, palette or forms.
 
 #include "tests/platform/either_store.h"
 
@@ -30,7 +30,9 @@ int main(int argc, char* argv[]) {
     if (args.size() < 4) {
         return 2;
     }
-    const StoreKind kind = args[1] == "palette" ? StoreKind::Palette : StoreKind::History;
+    const StoreKind kind = args[1] == "palette" ? StoreKind::Palette
+                           : args[1] == "forms" ? StoreKind::SavedForms
+                                                : StoreKind::History;
     const QString path = args[2];
     const QString mode = args[3];
     if (mode == "count") {

@@ -1,4 +1,4 @@
-// The stores on disk, the history's and a palette's, one mechanism: each change written
+// The stores on disk, the history's, a palette's and the saved forms', one mechanism: each change written
 // whole under a lock, a file that cannot be read set aside untouched, a folder or a disk
 // that cannot be written survived and written once it can, and nothing lost when a
 // program is killed or two write at once.
@@ -58,11 +58,14 @@ std::optional<std::vector<HistoryEntry>> ReadFile(const QString& path) {
 
 QStringList FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
-const char* FileName(StoreKind kind) { return kind == StoreKind::History ? "history.gpl" : "brand.gpl"; }
+const char* FileName(StoreKind kind) {
+    return kind == StoreKind::History ? "history.gpl" : kind == StoreKind::Palette ? "brand.gpl" : "forms.txt";
+}
 
 // The rows of a test, once for each store.
 void AddStoreRows(const char* situation, const std::function<void(QTestData&)>& columns = [](QTestData&) {}) {
-    for (const auto& [name, kind] : {std::pair{"history", StoreKind::History}, {"palette", StoreKind::Palette}}) {
+    for (const auto& [name, kind] : {std::pair{"history", StoreKind::History}, {"palette", StoreKind::Palette},
+                                     {"saved forms", StoreKind::SavedForms}}) {
         QTestData& row = QTest::addRow("%s: %s", name, situation) << kind;
         columns(row);
     }
@@ -109,7 +112,9 @@ qsizetype SizeAfterAdding(StoreKind kind, const QByteArray& file, int n) {
     return QFileInfo(path).size();
 }
 
-QString KindArgument(StoreKind kind) { return kind == StoreKind::History ? "history" : "palette"; }
+QString KindArgument(StoreKind kind) {
+    return kind == StoreKind::History ? "history" : kind == StoreKind::Palette ? "palette" : "forms";
+}
 
 // The lock of a program killed while it held it, as QLockFile wrote it.
 void LeaveLockOfKilledProgram(StoreKind kind, const QString& path) {
@@ -220,7 +225,10 @@ private slots:
         QVERIFY(notice);
         QCOMPARE(notice->kind, StoreNotice::SetAside);
         const QString stem = QFileInfo(path).completeBaseName();
-        QVERIFY2(QRegularExpression("/" + stem + R"(-unreadable-\d{4}-\d\d-\d\d-\d{6}\.gpl$)").match(notice->path).hasMatch(),
+        const QString suffix = QFileInfo(path).suffix();
+        QVERIFY2(QRegularExpression("/" + stem + R"(-unreadable-\d{4}-\d\d-\d\d-\d{6}\.)" + suffix + "$")
+                     .match(notice->path)
+                     .hasMatch(),
                  qPrintable(notice->path));
         QCOMPARE(ReadAll(notice->path), bytes);
         QVERIFY(!QFile::exists(path));
