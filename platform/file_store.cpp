@@ -36,10 +36,10 @@ QString SetAsideName(const QString& path) {
     return name;
 }
 
-// Removes what a killed program left of its removal of a stale lock; whether any was
-// removed. removeStaleLockFile() leaves a file that a live program holds under its native
-// lock.
-bool RemoveLeftRemovalLocks(const QString& lockPath) {
+// Removes what a killed program left of its removal of a stale lock, as old as
+// `minimumAge` at least; whether any was removed. removeStaleLockFile() leaves a file that
+// a live program holds under its native lock.
+bool RemoveLeftRemovalLocks(const QString& lockPath, int minimumAge) {
     bool removed = false;
     QString name = lockPath;
     for (int depth = 0; depth < kRemovalLockDepth; ++depth) {
@@ -48,7 +48,7 @@ bool RemoveLeftRemovalLocks(const QString& lockPath) {
         if (!info.exists()) {
             break;
         }
-        if (info.lastModified().msecsTo(QDateTime::currentDateTime()) >= kLeftRemovalLockMilliseconds) {
+        if (info.lastModified().msecsTo(QDateTime::currentDateTime()) >= minimumAge) {
             removed = QLockFile(name).removeStaleLockFile() || removed;
         }
     }
@@ -85,7 +85,7 @@ bool StoreFile::Lock(QLockFile& lock, int waitMilliseconds) {
         if (lock.error() != QLockFile::LockFailedError) {
             return false;  // a folder that cannot be written, or a disk without room
         }
-        if (RemoveLeftRemovalLocks(path_ + ".lock")) {
+        if (RemoveLeftRemovalLocks(path_ + ".lock", kLeftRemovalLockMilliseconds)) {
             continue;
         }
         if (deadline.hasExpired()) {
@@ -93,6 +93,10 @@ bool StoreFile::Lock(QLockFile& lock, int waitMilliseconds) {
         }
         QThread::msleep(2);
     }
+    // One killed after it had removed the stale lock, but not yet its own removal lock,
+    // leaves that beside a lock that is free; while the lock is ours, no live program
+    // takes one over, and any of any age is such a leftover.
+    RemoveLeftRemovalLocks(path_ + ".lock", 0);
     return true;
 }
 
