@@ -8,6 +8,7 @@
 #include "color/color_export.h"
 #include "color/palette_file.h"
 #include "platform/saved_forms_store.h"
+#include "ui/export_file.h"
 #include "ui/formats/copy_as_forms.h"
 #include "ui/history/color_memory.h"
 #include "ui/text.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <deque>
@@ -104,14 +104,8 @@ void frmHistory::Export(bool pinnedOnly) {
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QLatin1Char('.') + QLatin1String(chosen.suffix);  // the form chosen, where the name gives none
     }
-    const std::string text = color::ExportColors(entries, chosen.form, *chosen.lineForm);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !file.commit()) {
-        services_.messageBoxes.Show(
-            QStringLiteral("Huemint could not write %1:\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-            kExportTitle, platform::MessageIcon::Warning);
-    }
+    WriteExportFile(services_.messageBoxes, path, color::ExportColors(entries, chosen.form, *chosen.lineForm),
+                    kExportTitle);
 }
 
 void frmHistory::cmdImport_Click() {

@@ -2,6 +2,7 @@
 
 #include "color/color_export.h"
 #include "color/named_palette.h"
+#include "ui/export_file.h"
 #include "ui/palettes/dtcg_import.h"
 #include "ui/text.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -61,14 +61,7 @@ void ExportColorList(QWidget* parent, platform::Services& services, const color:
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QLatin1Char('.') + QLatin1String(chosen.suffix);  // the form chosen, where the name gives none
     }
-    const std::string text = color::ExportList(list, chosen.form);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !file.commit()) {
-        services.messageBoxes.Show(
-            QStringLiteral("Huemint could not write %1:\r\n%2").arg(QDir::toNativeSeparators(path), file.errorString()),
-            title, platform::MessageIcon::Warning);
-    }
+    WriteExportFile(services.messageBoxes, path, color::ExportList(list, chosen.form), title);
 }
 
 std::vector<color::NamedColors> ImportColorLists(QWidget* parent, platform::Services& services) {
