@@ -26,6 +26,10 @@ void AppendUtf8(char32_t code, std::string& out) {
     }
 }
 
+std::string_view WithoutCarriageReturn(std::string_view line) {
+    return !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
+}
+
 }  // namespace
 
 bool DecodeUtf8(std::string_view bytes, std::u16string& out) {
@@ -102,9 +106,12 @@ std::string NotAColorLine(std::u16string_view text) {
     return ShownLine(text) + " is not a color Huemint can read" + (refusal.empty() ? "" : ": ") + std::string(refusal);
 }
 
-Converted ConvertColor(std::u16string_view text, const ColorForm& form, std::string& out, bool& alphaDropped) {
+namespace {
+
+// The colour read, in `form`; the message naming `text` where there is none.
+Converted Written(const std::optional<Rgba>& color, std::u16string_view text, const ColorForm& form,
+                  std::string& out, bool& alphaDropped) {
     alphaDropped = false;
-    const std::optional<Rgba> color = ReadCssColor(text);
     if (!color) {
         out = NotAColorLine(text);
         return Converted::NotAColor;
@@ -118,15 +125,18 @@ Converted ConvertColor(std::u16string_view text, const ColorForm& form, std::str
     return Converted::Written;
 }
 
+}  // namespace
+
+Converted ConvertColor(std::u16string_view text, const ColorForm& form, std::string& out, bool& alphaDropped) {
+    return Written(ReadCssColor(text), text, form, out, alphaDropped);
+}
+
 std::string AlphaDroppedMessage(const ColorForm& form) {
     return "the form " + std::string(form.name) + " carries no alpha: translucent colors are written opaque";
 }
 
-
 bool DecodeLine(std::string_view line, std::u16string& text, std::string& message) {
-    if (!line.empty() && line.back() == '\r') {
-        line.remove_suffix(1);
-    }
+    line = WithoutCarriageReturn(line);
     if (line.size() > kMaxLineBytes) {
         message = LineTooLongMessage;
         return false;
@@ -139,6 +149,15 @@ bool DecodeLine(std::string_view line, std::u16string& text, std::string& messag
 }
 
 bool LineConverter::Convert(std::string_view line, std::string& out) {
+    // A line of ASCII, nearly every one, is read as it is; any other is decoded first,
+    // and so is one that is no colour, for its message.
+    line = WithoutCarriageReturn(line);
+    if (line.size() <= kMaxLineBytes) {
+        const std::optional<Rgba> color = ReadCssColor(line);
+        if (color) {
+            return Written(color, {}, form_, out, alphaDropped_) == Converted::Written;
+        }
+    }
     if (!DecodeLine(line, text_, out)) {
         return false;
     }

@@ -11,7 +11,11 @@ namespace huemint::color {
 using Vector = std::array<double, 3>;
 using Matrix = std::array<Vector, 3>;
 
-Vector Multiply(const Matrix& m, const Vector& v);
+// Here, to be inlined: the conversions' gamut searches make millions of these.
+inline Vector Multiply(const Matrix& m, const Vector& v) {
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2], m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
 
 // The RGB spaces color() names, with their transfer functions and primaries.
 enum class RgbSpace { Srgb, SrgbLinear, DisplayP3, A98Rgb, ProPhotoRgb, Rec2020 };

@@ -109,13 +109,28 @@ constexpr int kSrgbLinearDecimals = 4;
 constexpr int kXyzDecimals = 5;
 
 // rgb() or rgba() with the components apart by `separator`, and alpha after `before`.
+// A component's digits at `at`; past them. (--convert writes millions: into a buffer, as
+// std::string's appends are calls into the library.)
+char* Component(char* at, std::uint8_t component) {
+    if (component >= 100) {
+        *at++ = static_cast<char>('0' + component / 100);
+    }
+    if (component >= 10) {
+        *at++ = static_cast<char>('0' + component / 10 % 10);
+    }
+    *at++ = static_cast<char>('0' + component % 10);
+    return at;
+}
+
 std::string CssRgb(Rgba color, std::string_view head, std::string_view separator, std::string_view before) {
-    std::string text(head);
-    text += FormatPlainDecimal(color.rgb.red);
-    text += separator;
-    text += FormatPlainDecimal(color.rgb.green);
-    text += separator;
-    text += FormatPlainDecimal(color.rgb.blue);
+    std::array<char, 32> buffer;  // room for the longest, "rgba(255, 255, 255"
+    char* at = std::copy(head.begin(), head.end(), buffer.data());
+    at = Component(at, color.rgb.red);
+    at = std::copy(separator.begin(), separator.end(), at);
+    at = Component(at, color.rgb.green);
+    at = std::copy(separator.begin(), separator.end(), at);
+    at = Component(at, color.rgb.blue);
+    std::string text(buffer.data(), at);
     return Closed(std::move(text), color.alpha, before);
 }
 

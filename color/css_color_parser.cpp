@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace huemint::color {
@@ -461,18 +464,39 @@ private:
 
 // The text lower-cased into `ascii`, or false where it is not ASCII: no part of a colour
 // is written outside it.
-bool Lowered(std::u16string_view text, char* ascii) {
+template <typename Unit>
+bool Lowered(std::basic_string_view<Unit> text, char* ascii) {
+    // Without a branch on each character, which the compiler then does several at a time.
+    unsigned all = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= 0x80) {
-            return false;
-        }
-        const auto c = static_cast<char>(text[i]);
-        ascii[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        const auto unit = static_cast<unsigned>(static_cast<std::make_unsigned_t<Unit>>(text[i]));
+        all |= unit;
+        ascii[i] = static_cast<char>(unit + (unit - 'A' < 26u ? 'a' - 'A' : 0));
     }
-    return true;
+    return all < 0x80;
 }
 
-std::optional<Rgba> Read(std::u16string_view text, ReadState& state) {
+// The same for bytes, eight at a time in a 64-bit word: the lines of --convert are read so.
+bool Lowered(std::string_view text, char* ascii) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x80 * kOnes;
+    std::uint64_t all = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        all |= word;
+        // In each byte below 0x80, the high bit set from 'A' up, and from past 'Z' up.
+        const std::uint64_t fromA = word + (0x80 - 'A') * kOnes;
+        const std::uint64_t pastZ = word + (0x80 - 'Z' - 1) * kOnes;
+        word |= (fromA & ~pastZ & kHighBits) >> 2;  // 0x20 for each capital
+        std::memcpy(ascii + i, &word, 8);
+    }
+    return Lowered<char>(text.substr(i), ascii + i) && (all & kHighBits) == 0;
+}
+
+template <typename Unit>
+std::optional<Rgba> Read(std::basic_string_view<Unit> text, ReadState& state) {
     // Lower-cased into the stack for the texts of every day, without an allocation.
     std::array<char, 256> shortText;  // only the text's length is written and read
     std::string longText(text.size() > shortText.size() ? text.size() : 0, '\0');
@@ -505,6 +529,11 @@ std::optional<Rgba> Read(std::u16string_view text, ReadState& state) {
 std::optional<Rgba> ReadCssColor(std::u16string_view text) {
     ReadState state;
     return Read(text, state);
+}
+
+std::optional<Rgba> ReadCssColor(std::string_view ascii) {
+    ReadState state;
+    return Read(ascii, state);
 }
 
 std::string_view CssColorRefusal(std::u16string_view text) {

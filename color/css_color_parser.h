@@ -21,6 +21,10 @@ namespace huemint::color {
 // anything else a style sheet would reject.
 std::optional<Rgba> ReadCssColor(std::u16string_view text);
 
+// The same for a text of bytes, which is a colour only where every byte is ASCII: a line
+// of UTF-8 read without decoding it first. Nothing for any other byte.
+std::optional<Rgba> ReadCssColor(std::string_view ascii);
+
 // Why a text is no colour where CSS Color 5's rules say more than that (a percentage out
 // of range, an unknown colour space or channel keyword, an unfinished calc(), var()...):
 // a clause in lower case; empty for a colour and for other texts.

@@ -49,20 +49,13 @@ public:
     char Peek(std::size_t ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0'; }
 
     // White space and comments; a comment left open runs to the end, as in CSS. Whether
-    // there were any.
+    // there were any. (Inline for the common case of neither, as it is asked between all
+    // tokens.)
     bool SkipSpace() {
-        const std::size_t start = at_;
-        while (at_ < text_.size()) {
-            if (IsSpace(text_[at_])) {
-                ++at_;
-            } else if (text_.substr(at_, 2) == "/*") {
-                const std::size_t close = text_.find("*/", at_ + 2);
-                at_ = close == std::string_view::npos ? text_.size() : close + 2;
-            } else {
-                break;
-            }
+        if (at_ < text_.size() && !IsSpace(text_[at_]) && text_[at_] != '/') {
+            return false;
         }
-        return at_ != start;
+        return SkipSpaceFrom(at_);
     }
 
     // Whether a name starts here (CSS's ident token, as the colour functions use them).
@@ -119,6 +112,19 @@ public:
     }
 
 private:
+    bool SkipSpaceFrom(std::size_t start) {
+        while (at_ < text_.size()) {
+            if (IsSpace(text_[at_])) {
+                ++at_;
+            } else if (text_[at_] == '/' && Peek(1) == '*') {
+                const std::size_t close = text_.find("*/", at_ + 2);
+                at_ = close == std::string_view::npos ? text_.size() : close + 2;
+            } else {
+                break;
+            }
+        }
+        return at_ != start;
+    }
 
     std::size_t Digits() {
         const std::size_t start = at_;
@@ -155,12 +161,45 @@ private:
                 at_ = beforeExponent;  // the e starts a unit instead
             }
         }
-        const auto [end, error] = std::from_chars(text_.data() + mantissa, text_.data() + at_, value);
-        if (error == std::errc::result_out_of_range) {
-            value = Overflows(text_.substr(mantissa, at_ - mantissa)) ? kLargestNumber : 0;
+        if (!Exact(text_.substr(mantissa, at_ - mantissa), value)) {
+            const auto [end, error] = std::from_chars(text_.data() + mantissa, text_.data() + at_, value);
+            if (error == std::errc::result_out_of_range) {
+                value = Overflows(text_.substr(mantissa, at_ - mantissa)) ? kLargestNumber : 0;
+            }
         }
         value = std::min(value, kLargestNumber);
         value = negative ? -value : value;
+        return true;
+    }
+
+    // The digits of the numbers of every day, with at most 15 of them and no exponent, read
+    // at once: both their digits as a whole and the power of ten are exact doubles, so the
+    // one division is rounded as from_chars rounds the decimal (Clinger's fast path).
+    static bool Exact(std::string_view number, double& value) {
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        if (number.size() > 16) {
+            return false;
+        }
+        long long whole = 0;
+        std::size_t digits = 0;
+        std::size_t fraction = 0;
+        bool point = false;
+        for (const char c : number) {
+            if (c == '.') {
+                point = true;
+            } else if (IsDigit(c)) {
+                whole = whole * 10 + (c - '0');
+                ++digits;
+                fraction += point ? 1 : 0;
+            } else {
+                return false;  // an exponent
+            }
+        }
+        if (digits > 15) {
+            return false;
+        }
+        value = static_cast<double>(whole) / kPowersOfTen[fraction];
         return true;
     }
 

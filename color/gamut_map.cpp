@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace huemint::color {
 namespace {
@@ -26,6 +27,22 @@ double DeltaEOk(const Vector& linear, const Vector& wanted) {
     return std::hypot(clipped[0] - wanted[0], clipped[1] - wanted[1], clipped[2] - wanted[2]);
 }
 
+// The colours of one lightness and hue at any chroma, the hue's cosine and sine taken
+// once for a whole search: number for number what PolarToCartesian gives.
+class HueLine {
+public:
+    HueLine(double lightness, double hue)
+        : lightness_(lightness), cos_(std::cos(hue * std::numbers::pi / 180.0)),
+          sin_(std::sin(hue * std::numbers::pi / 180.0)) {}
+
+    Vector At(double chroma) const { return {lightness_, chroma * cos_, chroma * sin_}; }
+
+private:
+    double lightness_;
+    double cos_;
+    double sin_;
+};
+
 Vector Encoded(const Vector& linear) {
     return {LinearToSrgb(linear[0]), LinearToSrgb(linear[1]), LinearToSrgb(linear[2])};
 }
@@ -33,7 +50,7 @@ Vector Encoded(const Vector& linear) {
 }  // namespace
 
 Vector MapToSrgb(const Vector& oklab) {
-    Vector current = CartesianToPolar(oklab);
+    const Vector current = CartesianToPolar(oklab);
     if (current[0] >= 1) {
         return {1, 1, 1};
     }
@@ -50,15 +67,16 @@ Vector MapToSrgb(const Vector& oklab) {
     }
     // Bisect the chroma. While the lower end is inside sRGB, a chroma inside moves it up;
     // once a clipped colour is close enough, the lower end is no longer inside.
+    const HueLine hue(current[0], current[2]);
     double min = 0;
     double max = current[1];
     bool minInGamut = true;
     while (max - min > kEpsilon) {
-        current[1] = (min + max) / 2;
-        const Vector lab = PolarToCartesian(current);
+        const double chroma = (min + max) / 2;
+        const Vector lab = hue.At(chroma);
         const Vector candidate = OklabToLinearSrgb(lab);
         if (minInGamut && InGamut(candidate)) {
-            min = current[1];
+            min = chroma;
             continue;
         }
         clipped = Clipped(candidate);
@@ -68,9 +86,9 @@ Vector MapToSrgb(const Vector& oklab) {
                 break;
             }
             minInGamut = false;
-            min = current[1];
+            min = chroma;
         } else {
-            max = current[1];
+            max = chroma;
         }
     }
     return Encoded(clipped);
@@ -84,7 +102,8 @@ Rgb MapToRgb(const Vector& oklab) { return EncodedToRgb(MapToSrgb(oklab)); }
 
 Vector ReduceChromaIntoSrgb(const Vector& oklch) {
     const double lightness = std::clamp(oklch[0], 0.0, 1.0);
-    const auto linearAt = [&](double chroma) { return OklabToLinearSrgb(PolarToCartesian({lightness, chroma, oklch[2]})); };
+    const HueLine hue(lightness, oklch[2]);
+    const auto linearAt = [&](double chroma) { return OklabToLinearSrgb(hue.At(chroma)); };
     Vector inside = linearAt(oklch[1]);
     if (InGamut(inside)) {
         return Encoded(inside);
