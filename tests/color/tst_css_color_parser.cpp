@@ -4,11 +4,15 @@
 
 #include "color/css_color.h"
 #include "color/css_color_parser.h"
+#include "color/css_reader.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 using namespace huemint::color;
 
@@ -386,6 +390,53 @@ private slots:
     void notColors() {
         QFETCH(QString, text);
         QCOMPARE(Show(ReadCssColor(U16(text))), Show(std::nullopt));
+    }
+
+    // A line of bytes is read as the same text decoded: capitals in each place of the
+    // eight-byte words it is lowered in, and any byte outside ASCII refused.
+    void bytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("color");
+        QTest::newRow("capitals") << QByteArray("HOTPINK") << true;
+        QTest::newRow("capitals across words") << QByteArray("  RGB(255 51 171 / 50%) ; ") << true;
+        QTest::newRow("mixed case, 17 bytes") << QByteArray("OkLcH(0.5 0.1 30)") << true;
+        QTest::newRow("a long name in mixed case") << QByteArray("LightGoldenRodYellow") << true;
+        QTest::newRow("next to the capitals") << QByteArray("rgb(1 2 3)@[`{") << false;
+        QTest::newRow("not ASCII in the first word") << QByteArray("r\xC3\xA9" "d") << false;
+        QTest::newRow("not ASCII in the last bytes") << QByteArray("#ff33ab \xC2\xA0") << false;
+        QTest::newRow("a byte of 0x80 after a capital") << QByteArray("RED\x80") << false;
+    }
+
+    void bytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, color);
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const std::optional<Rgba> decoded = ReadCssColor(U16(QString::fromLatin1(bytes)));
+        QCOMPARE(decoded.has_value(), color);
+        QCOMPARE(Show(ReadCssColor(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))),
+                 Show(ascii ? decoded : std::nullopt));
+    }
+
+    // Every number is the double nearest the decimal written, as strtod gives it, whether
+    // read at once or by from_chars.
+    void numbers_data() {
+        QTest::addColumn<QByteArray>("text");
+        for (const char* text : {"0", "0.5", "255", "0.1", "0.3", "33.333333333333", "-0.0703", "+4", "007.50",
+                                 "123456789012345", "1234567890123456", "9007199254740993", "0.1234567890123456789",
+                                 "1e3", "2.5e-3", "100000.00000000001"}) {
+            QTest::newRow(text) << QByteArray(text);
+        }
+    }
+
+    void numbers() {
+        QFETCH(QByteArray, text);
+        css::Reader reader(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        css::Value value;
+        QVERIFY(reader.ReadNumeric(value));
+        QVERIFY(reader.AtEnd());
+        QCOMPARE(value.kind, css::Kind::Number);
+        const double expected = std::min(std::strtod(text.constData(), nullptr), css::kLargestNumber);
+        QCOMPARE(std::bit_cast<std::uint64_t>(value.number), std::bit_cast<std::uint64_t>(expected));
     }
 
     void message_data() {
