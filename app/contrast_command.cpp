@@ -31,18 +31,20 @@ int CheckContrastPair(std::u16string_view text, std::u16string_view background, 
 }
 
 int CheckContrastLines(const ContrastOptions& options, const std::string& program) {
-    color::ContrastLineChecker checker(options.under, options.vision);
     return AnswerLines(
-        [&](unsigned long long, std::string_view line, std::string& out) {
-            const std::optional<color::ContrastCheck> check = checker.Check(line, out);
-            if (!check) {
-                return LineAnswer::Message;
-            }
-            return !options.level || color::Passes(*check, *options.level, options.vision)
-                       ? LineAnswer::Written
-                       : LineAnswer::WrittenFailing;
+        [&options]() -> LineAnswerer {
+            return [&options, checker = color::ContrastLineChecker(options.under, options.vision)](
+                       std::string_view line, std::string& out) mutable {
+                const std::optional<color::ContrastCheck> check = checker.Check(line, out);
+                if (!check) {
+                    return LineAnswer::Message;
+                }
+                return !options.level || color::Passes(*check, *options.level, options.vision)
+                           ? LineAnswer::Written
+                           : LineAnswer::WrittenFailing;
+            };
         },
-        program);
+        {}, program);
 }
 
 std::optional<GridExport> FindGridExport(std::string_view name) {

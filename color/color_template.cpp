@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -113,9 +114,11 @@ void Append(std::string& out, const Value& value, const std::string& pattern) {
     auto to = std::back_inserter(out);
     if (pattern.empty()) {
         switch (value.kind) {
-        case Value::Kind::Whole:
-            fmt::format_to(to, "{}", value.whole);
+        case Value::Kind::Whole: {
+            char digits[24];  // fmt's formatting costs ten times this, for millions of lines
+            out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value.whole).ptr);
             return;
+        }
         case Value::Kind::Step:
             out += AlphaText(static_cast<std::uint8_t>(value.whole));
             return;

@@ -1,6 +1,7 @@
 // `huemint --convert` from outside: the real program, started with no display at all,
 // converts what it is given and answers in its output, its messages and its status.
 
+#include "tests/support/path_from_build.h"
 #include "tests/support/program_run.h"
 
 #include <QDir>
@@ -197,6 +198,51 @@ private slots:
         QVERIFY(run.out == out);
         QVERIFY(run.err.startsWith("huemint: line 2: \"nope\" is not a color Huemint can read\n"));
         QVERIFY(run.err.endsWith("huemint: line 20000: \"nope\" is not a color Huemint can read\n"));
+    }
+
+    // A line typed is answered before the next is typed, its message too; the input ends
+    // with the status of all.
+    void answersALineAtOnce() {
+        QProcess huemint;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        huemint.setProcessEnvironment(environment);
+        huemint.start(huemint::test::PathFromBuild("HUEMINT_PROGRAM"), {"--convert", "-"});
+        QVERIFY(huemint.waitForStarted());
+        QByteArray out;
+        QByteArray err;
+        const auto outSoFar = [&] { return out += huemint.readAllStandardOutput(); };
+        const auto errSoFar = [&] { return err += huemint.readAllStandardError(); };
+        huemint.write("hotpink\n");
+        QTRY_COMPARE(outSoFar(), QByteArray("#FF69B4\n"));
+        huemint.write("nope\nred");  // the third line unfinished
+        QTRY_COMPARE(errSoFar(), QByteArray("huemint: line 2: \"nope\" is not a color Huemint can read\n"));
+        QTRY_COMPARE(outSoFar(), QByteArray("#FF69B4\n\n"));
+        huemint.closeWriteChannel();
+        QVERIFY(huemint.waitForFinished());
+        QCOMPARE(outSoFar(), QByteArray("#FF69B4\n\n#FF0000\n"));
+        QCOMPARE(huemint.exitCode(), 1);
+    }
+
+    // Among lines read in many pieces and answered apart, the alpha dropped is told once, at
+    // its first line, and the messages stay in the order of their lines.
+    void toldOnceAmongManyLines() {
+        QByteArray input;
+        QByteArray err;
+        for (int i = 1; i <= 40000; ++i) {
+            const bool translucent = i == 17001 || i == 30001;
+            input += translucent ? "#ff33ab80\n" : i % 5000 == 0 ? "nope\n" : "rgb(1 2 3)\n";
+            if (i == 17001) {
+                err += "huemint: line 17001: the form rgb carries no alpha: translucent colors are written opaque\n";
+            } else if (i % 5000 == 0) {
+                err += "huemint: line " + QByteArray::number(i) + ": \"nope\" is not a color Huemint can read\n";
+            }
+        }
+        const ProgramRun run = RunHuemint({"--convert", "-", "--format", "rgb"}, input);
+        QCOMPARE(run.err, err);
+        QCOMPARE(run.out.count('\n'), 40000);
+        QCOMPARE(run.exitCode, 1);
     }
 
     // A colour without a name gives a line's error, as a text that is no colour does.
