@@ -4,6 +4,7 @@
 #include "platform/screen_capture.h"
 #include "platform/screen_pixels.h"
 #include "platform/settings.h"
+#include "ui/formats/readout_form.h"
 #include "ui/picker/frm_pick.h"
 #include "ui/picker/frozen_pick.h"
 
@@ -33,7 +34,8 @@ bool AllBlack(const platform::FrozenScreens& screens) {
 
 }  // namespace
 
-Picker::Picker(platform::Settings* settings, QObject* parent) : QObject(parent), settings_(settings) {}
+Picker::Picker(platform::Settings* settings, QString formsPath, QObject* parent)
+    : QObject(parent), settings_(settings), formsPath_(std::move(formsPath)) {}
 
 magnifier::Choice Picker::Choice() const {
     magnifier::Choice choice;
@@ -42,6 +44,7 @@ magnifier::Choice Picker::Choice() const {
         choice.side = magnifier::ValidSide(side) && side <= 9 ? side : 1;
         const int zoom = settings_->Value(kZoomKey, 0).toInt();
         choice.zoom = zoom >= magnifier::kMinZoom && zoom <= magnifier::kMaxZoom ? zoom : 0;
+        choice.readout = ReadoutForm(*settings_, formsPath_);
     }
     if (side_) {
         choice.side = *side_;
