@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -148,6 +149,8 @@ private slots:
         // The square and the zoom are kept from one pick to the next: each test starts anew.
         recording_.settings.SetValue(QStringLiteral("Picker/AverageSide"), 1);
         recording_.settings.SetValue(QStringLiteral("Picker/Zoom"), 0);
+        recording_.settings.SetValue(QStringLiteral("Picker/ReadoutForm"), QString());
+        QFile::remove(recording_.history.folder.filePath(QStringLiteral("forms.txt")));
         if (repainted_) {
             QVERIFY(client_.PaintPattern());
             repainted_ = false;
@@ -202,6 +205,60 @@ private slots:
         QTRY_COMPARE(Box("txtHex")->text(), mean);
         QCOMPARE(Paste(), mean.toLatin1());
         QCOMPARE(recording_.settings.Value(QStringLiteral("Picker/AverageSide"), 1).toInt(), side);
+    }
+
+    // The saved form chosen for the readout shows under the hex, of the colour a pick
+    // takes: the averaged one where an area is averaged; the hex alone where none is
+    // chosen, or the one chosen is not among the saved forms or does not read.
+    void readoutShowsTheChosenForm_data() {
+        QTest::addColumn<QByteArray>("forms");  // the saved forms' file; none where empty
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<xcb_keysym_t>("key");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("shown");
+        const QByteArray mine = "# Huemint forms 1\nother\t1\t{b}\nmine\t0\tred {r}, green {g}, blue {b}\n";
+        QTest::newRow("chosen") << mine << "mine" << k1 << 1 << true;
+        QTest::newRow("chosen, 3 × 3 average") << mine << "mine" << k3 << 3 << true;
+        QTest::newRow("none chosen") << mine << QString() << k1 << 1 << false;
+        QTest::newRow("chosen one removed") << QByteArray("# Huemint forms 1\nother\t1\t{b}\n") << "mine" << k3 << 3
+                                            << false;
+        QTest::newRow("no saved forms") << QByteArray() << "mine" << k1 << 1 << false;
+        QTest::newRow("chosen one does not read") << QByteArray("# Huemint forms 1\nmine\t1\t{red}\n") << "mine" << k1
+                                                  << 1 << false;
+    }
+
+    void readoutShowsTheChosenForm() {
+        QFETCH(QByteArray, forms);
+        QFETCH(QString, chosen);
+        QFETCH(xcb_keysym_t, key);
+        QFETCH(int, side);
+        QFETCH(bool, shown);
+        if (!forms.isEmpty()) {
+            QFile file(recording_.history.folder.filePath(QStringLiteral("forms.txt")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(forms) == forms.size());
+        }
+        recording_.settings.SetValue(QStringLiteral("Picker/ReadoutForm"), chosen);
+        const QPoint at(1203, 351);
+        QVERIFY(client_.PressKey(kF3));
+        QTRY_VERIFY(Magnifier() && Magnifier()->isVisible());
+        QVERIFY(client_.MovePointer(at.x(), at.y()));
+        QVERIFY(client_.PressKey(key));
+        const QString mean = MeanHex(&test::XClient::PatternColor, at, side);
+        const QColor color(mean);
+        const QString form = QStringLiteral("red %1, green %2, blue %3").arg(color.red()).arg(color.green()).arg(color.blue());
+        QStringList lines{mean};
+        if (shown) {
+            lines << form;
+        }
+        if (side > 1) {
+            lines << QStringLiteral("%1 × %1 average").arg(side);
+        }
+        QTRY_COMPARE(Magnifier()->accessibleName(), lines.join(' '));
+        // Wide enough for the form's text, which is wider than the lens.
+        const int text = QFontMetrics(Magnifier()->font()).horizontalAdvance(form);
+        QCOMPARE(Magnifier()->width() > text, shown);
+        QVERIFY(client_.PressKey(kReturn));
+        QTRY_COMPARE(Box("txtHex")->text(), mean);  // the pick takes the colour, as ever
     }
 
     // + and - zoom between 2 and 32 device pixels a cell, the cells drawn at that size;
