@@ -6,6 +6,7 @@
 
 #include "tests/x11/main_window_test.h"
 #include "tests/x11/virtual_display.h"
+#include "tests/x11/x_images.h"
 #include "ui/picker/frm_pick.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -90,6 +92,7 @@ bool Scaled() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1
 }  // namespace
 
 Q_DECLARE_METATYPE(Pattern)
+Q_DECLARE_METATYPE(huemint::test::XImages)
 
 class TestPickFromScreen : public test::MainWindowTest {
     Q_OBJECT
@@ -150,6 +153,7 @@ private slots:
         recording_.settings.SetValue(QStringLiteral("Picker/AverageSide"), 1);
         recording_.settings.SetValue(QStringLiteral("Picker/Zoom"), 0);
         recording_.settings.SetValue(QStringLiteral("Picker/ReadoutForm"), QString());
+        recording_.messageBoxes.shown.clear();
         QFile::remove(recording_.history.folder.filePath(QStringLiteral("forms.txt")));
         if (repainted_) {
             QVERIFY(client_.PaintPattern());
@@ -259,6 +263,53 @@ private slots:
         QCOMPARE(Magnifier()->width() > text, shown);
         QVERIFY(client_.PressKey(kReturn));
         QTRY_COMPARE(Box("txtHex")->text(), mean);  // the pick takes the colour, as ever
+    }
+
+    // Where the X server gives no pixels of the screen, or nothing but black, F3 says so
+    // in one message box, and nothing is picked; black where the rest of the screen has
+    // colours is picked as black.
+    void screenThatCannotBeRead_data() {
+        QTest::addColumn<test::XImages>("images");
+        QTest::addColumn<QString>("why");  // none: black is picked
+        QTest::newRow("no pixels") << test::XImages::None << "the windowing system gave no pixels of it";
+        QTest::newRow("nothing but black") << test::XImages::Black
+                                           << "the windowing system gave nothing but black for it";
+        QTest::newRow("black on a screen of colours") << test::XImages::AsTheyAre << QString();
+    }
+
+    void screenThatCannotBeRead() {
+        QFETCH(test::XImages, images);
+        QFETCH(QString, why);
+        const QPoint at(1203, 351);
+        if (why.isEmpty()) {
+            repainted_ = true;
+            const QRect black(at - QPoint(50, 50), QSize(100, 100));
+            QVERIFY(client_.PaintPattern([black](int x, int y) {
+                return black.contains(x, y) ? 0U : test::XClient::PatternColor(x, y);
+            }));
+        }
+        const QByteArray clipboardBefore = Paste();
+        QVERIFY(client_.MovePointer(at.x(), at.y()));
+        test::SetXImages(images);
+        const auto asTheyAre = qScopeGuard([] { test::SetXImages(test::XImages::AsTheyAre); });
+        QVERIFY(client_.PressKey(kF3));
+        if (why.isEmpty()) {
+            QTRY_VERIFY(Magnifier() && Magnifier()->isVisible());
+            QTRY_COMPARE(Magnifier()->accessibleName(), QStringLiteral("#000000"));
+            QVERIFY(client_.PressKey(kReturn));
+            QTRY_COMPARE(Box("txtColor")->palette().color(QPalette::Base), QColor(Qt::black));
+            QCOMPARE(Paste(), QByteArray("#000000"));
+            QVERIFY(recording_.messageBoxes.shown.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(recording_.messageBoxes.shown.size(), 1);
+        QCOMPARE(recording_.messageBoxes.shown.front().lines,
+                 (QStringList{"Huemint cannot pick a color from the screen:", "the screen cannot be read: " + why + "."}));
+        QTRY_VERIFY(!Magnifier());
+        QTest::qWait(100);  // a second message, or a pick, would have come by now
+        QCOMPARE(recording_.messageBoxes.shown.size(), 1);
+        QCOMPARE(Box("txtColor")->palette().color(QPalette::Base), QColor(0x00, 0x00, 0x40));
+        QCOMPARE(Paste(), clipboardBefore);
     }
 
     // + and - zoom between 2 and 32 device pixels a cell, the cells drawn at that size;

@@ -21,15 +21,8 @@ const QString kZoomKey = QStringLiteral("Picker/Zoom");
 // A copy of nothing but black is a compositor that copied nothing (a protected screen,
 // a copy it could not make), never a screen of black: taken as one, every pick is black.
 bool AllBlack(const platform::FrozenScreens& screens) {
-    return std::all_of(screens.begin(), screens.end(), [](const platform::FrozenScreen& frozen) {
-        for (int y = 0; y < frozen.image.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(frozen.image.constScanLine(y));
-            if (std::any_of(row, row + frozen.image.width(), [](QRgb pixel) { return qGray(pixel) != 0; })) {
-                return false;
-            }
-        }
-        return true;
-    });
+    return std::all_of(screens.begin(), screens.end(),
+                       [](const platform::FrozenScreen& frozen) { return platform::AllBlack(frozen.image); });
 }
 
 }  // namespace
