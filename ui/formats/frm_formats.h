@@ -2,9 +2,10 @@
 // The Formats window: the built-in forms for code and the user's own, each a template.
 // The user's can be added, edited, duplicated, renamed, removed (and brought back while the
 // window is open) and reordered, chosen for Copy As, and one of them for the picker's
-// readout; a built-in one can be duplicated to start from. The template's text and a live preview, of the current colour and of it
-// translucent, show under it; an error names the placeholder and its column, and a form
-// with an error is not saved. Every change is written at once to the saved forms' store.
+// readout; a built-in one can be duplicated to start from. The template's text and a live
+// preview, of the current colour and of it translucent, show under it; an error names the
+// placeholder and its column, and a form with an error is not saved. Every change is
+// written at once to the saved forms' store.
 
 #include "color/hex_color.h"
 #include "color/saved_forms.h"
