@@ -330,15 +330,17 @@ void frmFormats::cmdUndo_Click() {
     if (removed_.empty()) {
         return;
     }
-    auto [at, form, readout] = removed_.back();
+    Removed removed = removed_.back();
     removed_.pop_back();
+    const std::size_t at = removed.at;
+    color::SavedForm& form = removed.form;
     // Under a free name, where another form took its own meanwhile.
     form.name = FreeName(QString::fromStdString(form.name)).toStdString();
     store_.Change([&](color::SavedForms& forms) {
         forms.insert(forms.begin() + static_cast<std::ptrdiff_t>(std::min(at, forms.size())), form);
     });
     // Back in the readout, unless another form was chosen for it meanwhile.
-    if (readout && ReadoutFormName(services_.settings).isEmpty()) {
+    if (removed.readout && ReadoutFormName(services_.settings).isEmpty()) {
         ChooseReadoutForm(services_.settings, QString::fromStdString(form.name));
     }
     ShowNotices();
