@@ -4,6 +4,7 @@
 #include "platform/clipboard_keeper.h"
 #include "platform/without_gl.h"
 #include "platform/system_services.h"
+#include "ui/formats/copy_as_forms.h"
 #include "ui/history/color_memory.h"
 #include "ui/workspace/picker.h"
 
@@ -22,7 +23,7 @@ int PickColorAlone(const color::ColorForm& form, const std::string& program, int
     // The pick goes to the history as a pick in the main window does.
     ui::ColorMemory memory(system.services, [] {});
     std::optional<int> status;
-    ui::Picker picker(&system.settings);  // its connections go with it
+    ui::Picker picker(&system.settings, ui::SavedFormsPath(system.services));  // its connections go with it
     if (average != 0) {
         picker.AverageFor(average);
     }

@@ -133,6 +133,20 @@ QImage ReadAround(const ScreenPixel& centre, int size) {
     return result;
 }
 
+bool ReadsOnlyBlack(QScreen* screen) { return AllBlack(screen->grabWindow(0).toImage()); }
+
+bool AllBlack(const QImage& image, QRect part) {
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    part = part.isNull() ? pixels.rect() : part & pixels.rect();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (std::any_of(row + part.left(), row + part.right() + 1, [](QRgb pixel) { return qGray(pixel) != 0; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QRect OnScreenPart(const ScreenPixel& centre, int size) {
     return centre.screen != nullptr ? SquarePart(centre.pixel, size, DeviceRect(centre.screen)) : QRect();
 }

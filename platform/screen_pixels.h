@@ -48,6 +48,14 @@ ScreenPixel Moved(const ScreenPixel& from, QPoint offset);
 // image where the windowing system gave none (the screen cannot be read).
 QImage ReadAround(const ScreenPixel& centre, int size);
 
+// Whether the whole screen reads as nothing but black, or gives no pixels: an X server
+// that keeps the pixels from the program, never a screen of black, where at least our own
+// windows show. Reads the whole screen, so only for a square that read nothing but black.
+bool ReadsOnlyBlack(QScreen* screen);
+
+// Whether every pixel of `image` within `part` (all of it where none is given) is black.
+bool AllBlack(const QImage& image, QRect part = {});
+
 // The part of that square on the screen, in the square's own pixels.
 QRect OnScreenPart(const ScreenPixel& centre, int size);
 

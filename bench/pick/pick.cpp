@@ -71,7 +71,7 @@ bool TimeMoves(const char* name, int moves, const std::function<int()>& followed
     return true;
 }
 
-constexpr huemint::ui::magnifier::Choice kLargestLens{9, huemint::ui::magnifier::kMaxZoom};
+const huemint::ui::magnifier::Choice kLargestLens{9, huemint::ui::magnifier::kMaxZoom, {}};
 
 bool TimeMagnifier(QWidget& owner, int moves, const char* name, huemint::ui::magnifier::Choice choice) {
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());

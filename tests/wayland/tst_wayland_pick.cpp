@@ -339,20 +339,25 @@ private slots:
         QCOMPARE(session_->Paste(), hex);
     }
 
-    // `huemint --pick --average N` natively on the frozen screens: the mean of the N × N
-    // device pixels around the one clicked, counted here in floating point, and at the
-    // layout's corner only of those on the output.
+    // `huemint --pick --average N` on the frozen screens, natively and through XWayland:
+    // the mean of the N × N device pixels around the one clicked, counted here in floating
+    // point, and at the layout's corner only of those on the output.
     void picksAnAverage_data() {
+        QTest::addColumn<bool>("native");
         QTest::addColumn<int>("side");
         QTest::addColumn<QPoint>("at");
-        QTest::newRow("1, middle") << 1 << QPoint(301, 251);
-        QTest::newRow("3, across red's wrap") << 3 << QPoint(256, 251);
-        QTest::newRow("9, middle") << 9 << QPoint(301, 251);
-        QTest::newRow("3, corner") << 3 << QPoint(0, 0);
-        QTest::newRow("9, corner") << 9 << QPoint(0, 0);
+        QTest::newRow("1, middle") << true << 1 << QPoint(301, 251);
+        QTest::newRow("3, across red's wrap") << true << 3 << QPoint(256, 251);
+        QTest::newRow("9, middle") << true << 9 << QPoint(301, 251);
+        QTest::newRow("3, corner") << true << 3 << QPoint(0, 0);
+        QTest::newRow("9, corner") << true << 9 << QPoint(0, 0);
+        QTest::newRow("XWayland, 3, across red's wrap") << false << 3 << QPoint(256, 251);
+        QTest::newRow("XWayland, 9, middle") << false << 9 << QPoint(301, 251);
+        QTest::newRow("XWayland, 9, corner") << false << 9 << QPoint(0, 0);
     }
 
     void picksAnAverage() {
+        QFETCH(bool, native);
         QFETCH(int, side);
         QFETCH(QPoint, at);
         SessionOptions options;
@@ -363,7 +368,7 @@ private slots:
         // The pointer, which Sway draws into the copy, well away from the square.
         QVERIFY(session_->Pointer().MoveTo(kRightOutputLeft + 300, 400));
         QProcess huemint;
-        huemint.setProcessEnvironment(session_->NativeEnvironment());
+        huemint.setProcessEnvironment(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
         huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {"--pick", "--average", QString::number(side)});
         QVERIFY(huemint.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);

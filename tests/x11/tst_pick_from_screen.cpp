@@ -6,13 +6,16 @@
 
 #include "tests/x11/main_window_test.h"
 #include "tests/x11/virtual_display.h"
+#include "tests/x11/x_images.h"
 #include "ui/picker/frm_pick.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -89,6 +92,7 @@ bool Scaled() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1
 }  // namespace
 
 Q_DECLARE_METATYPE(Pattern)
+Q_DECLARE_METATYPE(huemint::test::XImages)
 
 class TestPickFromScreen : public test::MainWindowTest {
     Q_OBJECT
@@ -148,6 +152,9 @@ private slots:
         // The square and the zoom are kept from one pick to the next: each test starts anew.
         recording_.settings.SetValue(QStringLiteral("Picker/AverageSide"), 1);
         recording_.settings.SetValue(QStringLiteral("Picker/Zoom"), 0);
+        recording_.settings.SetValue(QStringLiteral("Picker/ReadoutForm"), QString());
+        recording_.messageBoxes.shown.clear();
+        QFile::remove(recording_.history.folder.filePath(QStringLiteral("forms.txt")));
         if (repainted_) {
             QVERIFY(client_.PaintPattern());
             repainted_ = false;
@@ -202,6 +209,107 @@ private slots:
         QTRY_COMPARE(Box("txtHex")->text(), mean);
         QCOMPARE(Paste(), mean.toLatin1());
         QCOMPARE(recording_.settings.Value(QStringLiteral("Picker/AverageSide"), 1).toInt(), side);
+    }
+
+    // The saved form chosen for the readout shows under the hex, of the colour a pick
+    // takes: the averaged one where an area is averaged; the hex alone where none is
+    // chosen, or the one chosen is not among the saved forms or does not read.
+    void readoutShowsTheChosenForm_data() {
+        QTest::addColumn<QByteArray>("forms");  // the saved forms' file; none where empty
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<xcb_keysym_t>("key");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("shown");
+        const QByteArray mine = "# Huemint forms 1\nother\t1\t{b}\nmine\t0\tred {r}, green {g}, blue {b}\n";
+        QTest::newRow("chosen") << mine << "mine" << k1 << 1 << true;
+        QTest::newRow("chosen, 3 × 3 average") << mine << "mine" << k3 << 3 << true;
+        QTest::newRow("none chosen") << mine << QString() << k1 << 1 << false;
+        QTest::newRow("chosen one removed") << QByteArray("# Huemint forms 1\nother\t1\t{b}\n") << "mine" << k3 << 3
+                                            << false;
+        QTest::newRow("no saved forms") << QByteArray() << "mine" << k1 << 1 << false;
+        QTest::newRow("chosen one does not read") << QByteArray("# Huemint forms 1\nmine\t1\t{red}\n") << "mine" << k1
+                                                  << 1 << false;
+    }
+
+    void readoutShowsTheChosenForm() {
+        QFETCH(QByteArray, forms);
+        QFETCH(QString, chosen);
+        QFETCH(xcb_keysym_t, key);
+        QFETCH(int, side);
+        QFETCH(bool, shown);
+        if (!forms.isEmpty()) {
+            QFile file(recording_.history.folder.filePath(QStringLiteral("forms.txt")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(forms) == forms.size());
+        }
+        recording_.settings.SetValue(QStringLiteral("Picker/ReadoutForm"), chosen);
+        const QPoint at(1203, 351);
+        QVERIFY(client_.PressKey(kF3));
+        QTRY_VERIFY(Magnifier() && Magnifier()->isVisible());
+        QVERIFY(client_.MovePointer(at.x(), at.y()));
+        QVERIFY(client_.PressKey(key));
+        const QString mean = MeanHex(&test::XClient::PatternColor, at, side);
+        const QColor color(mean);
+        const QString form = QStringLiteral("red %1, green %2, blue %3").arg(color.red()).arg(color.green()).arg(color.blue());
+        QStringList lines{mean};
+        if (shown) {
+            lines << form;
+        }
+        if (side > 1) {
+            lines << QStringLiteral("%1 × %1 average").arg(side);
+        }
+        QTRY_COMPARE(Magnifier()->accessibleName(), lines.join(' '));
+        // Wide enough for the form's text, which is wider than the lens.
+        const int text = QFontMetrics(Magnifier()->font()).horizontalAdvance(form);
+        QCOMPARE(Magnifier()->width() > text, shown);
+        QVERIFY(client_.PressKey(kReturn));
+        QTRY_COMPARE(Box("txtHex")->text(), mean);  // the pick takes the colour, as ever
+    }
+
+    // Where the X server gives no pixels of the screen, or nothing but black, F3 says so
+    // in one message box, and nothing is picked; black where the rest of the screen has
+    // colours is picked as black.
+    void screenThatCannotBeRead_data() {
+        QTest::addColumn<test::XImages>("images");
+        QTest::addColumn<QString>("why");  // none: black is picked
+        QTest::newRow("no pixels") << test::XImages::None << "the windowing system gave no pixels of it";
+        QTest::newRow("nothing but black") << test::XImages::Black
+                                           << "the windowing system gave nothing but black for it";
+        QTest::newRow("black on a screen of colours") << test::XImages::AsTheyAre << QString();
+    }
+
+    void screenThatCannotBeRead() {
+        QFETCH(test::XImages, images);
+        QFETCH(QString, why);
+        const QPoint at(1203, 351);
+        if (why.isEmpty()) {
+            repainted_ = true;
+            const QRect black(at - QPoint(50, 50), QSize(100, 100));
+            QVERIFY(client_.PaintPattern([black](int x, int y) {
+                return black.contains(x, y) ? 0U : test::XClient::PatternColor(x, y);
+            }));
+        }
+        const QByteArray clipboardBefore = Paste();
+        QVERIFY(client_.MovePointer(at.x(), at.y()));
+        test::SetXImages(images);
+        const auto asTheyAre = qScopeGuard([] { test::SetXImages(test::XImages::AsTheyAre); });
+        QVERIFY(client_.PressKey(kF3));
+        if (why.isEmpty()) {
+            QTRY_VERIFY(Magnifier() && Magnifier()->isVisible());
+            QTRY_COMPARE(Magnifier()->accessibleName(), QStringLiteral("#000000"));
+            QVERIFY(client_.PressKey(kReturn));
+            QTRY_COMPARE(Box("txtColor")->palette().color(QPalette::Base), QColor(Qt::black));
+            QCOMPARE(Paste(), QByteArray("#000000"));
+            QVERIFY(recording_.messageBoxes.shown.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(recording_.messageBoxes.shown.size(), 1);
+        QCOMPARE(recording_.messageBoxes.shown.front().lines,
+                 (QStringList{"Huemint cannot pick a color from the screen:", "the screen cannot be read: " + why + "."}));
+        QTRY_VERIFY(!Magnifier());
+        QTest::qWait(100);  // a second message, or a pick, would have come by now
+        QCOMPARE(recording_.messageBoxes.shown.size(), 1);
+        QCOMPARE(Box("txtColor")->palette().color(QPalette::Base), QColor(0x00, 0x00, 0x40));
+        QCOMPARE(Paste(), clipboardBefore);
     }
 
     // + and - zoom between 2 and 32 device pixels a cell, the cells drawn at that size;

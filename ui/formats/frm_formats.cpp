@@ -1,6 +1,7 @@
 #include "ui/formats/frm_formats.h"
 
 #include "ui/formats/copy_as_forms.h"
+#include "ui/formats/readout_form.h"
 #include "ui/store_notices.h"
 
 #include "color/code_forms.h"
@@ -75,6 +76,9 @@ frmFormats::frmFormats(platform::Services& services, color::Rgb current, QString
     chkCopyAs = new QCheckBox(QStringLiteral("Show in &Copy As"), this);
     chkCopyAs->setObjectName(QStringLiteral("chkCopyAs"));
     chkCopyAs->setAccessibleName(QStringLiteral("Show in Copy As"));
+    chkReadout = new QCheckBox(QStringLiteral("Show in the picker's rea&dout"), this);
+    chkReadout->setObjectName(QStringLiteral("chkReadout"));
+    chkReadout->setAccessibleName(QStringLiteral("Show in the picker's readout"));
 
     cmdAdd = Button(this, QStringLiteral("&Add"), QStringLiteral("Add"), QKeySequence(Qt::Key_Insert));
     cmdDuplicate = Button(this, QStringLiteral("D&uplicate"), QStringLiteral("Duplicate"),
@@ -100,6 +104,7 @@ frmFormats::frmFormats(platform::Services& services, color::Rgb current, QString
     fields->addRow(QStringLiteral("Preview:"), lblPreview);
     fields->addRow(QStringLiteral("Translucent:"), lblTranslucent);
     fields->addRow(QString(), chkCopyAs);
+    fields->addRow(QString(), chkReadout);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {cmdAdd, cmdDuplicate, cmdRename, cmdRemove, cmdUndo, cmdUp, cmdDown}) {
@@ -119,8 +124,8 @@ frmFormats::frmFormats(platform::Services& services, color::Rgb current, QString
     layout->addLayout(buttons, 1, 1);
     layout->addLayout(fields, 2, 0, 1, 2);
     layout->addLayout(bottom, 3, 0, 1, 2);
-    QWidget* const order[] = {lstForms, cmdAdd,  cmdDuplicate, cmdRename, cmdRemove, cmdUndo, cmdUp,
-                              cmdDown,  txtName, txtTemplate,  chkCopyAs, cmdSave,   cmdClose};
+    QWidget* const order[] = {lstForms, cmdAdd,      cmdDuplicate, cmdRename,  cmdRemove, cmdUndo, cmdUp,
+                              cmdDown,  txtName,     txtTemplate,  chkCopyAs,  chkReadout, cmdSave, cmdClose};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -129,6 +134,7 @@ frmFormats::frmFormats(platform::Services& services, color::Rgb current, QString
     connect(txtName, &QLineEdit::textEdited, this, &frmFormats::Edited);
     connect(txtTemplate, &QLineEdit::textEdited, this, &frmFormats::Edited);
     connect(chkCopyAs, &QCheckBox::toggled, this, &frmFormats::chkCopyAs_Toggled);
+    connect(chkReadout, &QCheckBox::toggled, this, &frmFormats::chkReadout_Toggled);
     connect(cmdAdd, &QPushButton::clicked, this, &frmFormats::cmdAdd_Click);
     connect(cmdDuplicate, &QPushButton::clicked, this, &frmFormats::cmdDuplicate_Click);
     connect(cmdRename, &QPushButton::clicked, this, [this] {
@@ -161,6 +167,13 @@ void frmFormats::chkCopyAs_Toggled(bool shown) {
         return;
     }
     Edited();
+}
+
+// At once, as the choice is kept in the settings, not in the saved form: the next pick shows it.
+void frmFormats::chkReadout_Toggled(bool shown) {
+    if (const color::SavedForm* saved = SelectedSaved()) {
+        ChooseReadoutForm(services_.settings, shown ? QString::fromStdString(saved->name) : QString());
+    }
 }
 
 void frmFormats::Fill(int row) {
@@ -205,6 +218,12 @@ void frmFormats::Selected() {
         static_cast<QLineEdit*>(field)->setReadOnly(saved == nullptr);
     }
     chkCopyAs->setEnabled(row >= 0);
+    {
+        const QSignalBlocker blocker(chkReadout);
+        chkReadout->setChecked(saved != nullptr &&
+                               ReadoutFormName(services_.settings) == QString::fromStdString(saved->name));
+    }
+    chkReadout->setEnabled(saved != nullptr);
     cmdRename->setEnabled(saved != nullptr);
     cmdRemove->setEnabled(saved != nullptr);
     cmdUp->setEnabled(saved != nullptr && row > static_cast<int>(BuiltInCount()));
@@ -294,7 +313,11 @@ void frmFormats::cmdRemove_Click() {
     }
     const color::SavedForm form = *saved;
     const int row = lstForms->currentRow();
-    removed_.emplace_back(static_cast<std::size_t>(row) - BuiltInCount(), form);
+    const bool readout = ReadoutFormName(services_.settings) == QString::fromStdString(form.name);
+    removed_.push_back({static_cast<std::size_t>(row) - BuiltInCount(), form, readout});
+    if (readout) {
+        ChooseReadoutForm(services_.settings, {});  // the readout is the hex alone again
+    }
     store_.Change([&](color::SavedForms& forms) {
         forms.erase(std::remove(forms.begin(), forms.end(), form), forms.end());
     });
@@ -307,14 +330,19 @@ void frmFormats::cmdUndo_Click() {
     if (removed_.empty()) {
         return;
     }
-    const std::size_t at = removed_.back().first;
-    color::SavedForm form = removed_.back().second;
+    Removed removed = removed_.back();
     removed_.pop_back();
+    const std::size_t at = removed.at;
+    color::SavedForm& form = removed.form;
     // Under a free name, where another form took its own meanwhile.
     form.name = FreeName(QString::fromStdString(form.name)).toStdString();
     store_.Change([&](color::SavedForms& forms) {
         forms.insert(forms.begin() + static_cast<std::ptrdiff_t>(std::min(at, forms.size())), form);
     });
+    // Back in the readout, unless another form was chosen for it meanwhile.
+    if (removed.readout && ReadoutFormName(services_.settings).isEmpty()) {
+        ChooseReadoutForm(services_.settings, QString::fromStdString(form.name));
+    }
     ShowNotices();
     FillAt(form.name);
 }
@@ -338,6 +366,9 @@ void frmFormats::cmdSave_Click() {
         forms.push_back(edited);  // removed meanwhile by another Huemint: kept all the same
     });
     ShowNotices();
+    if (ReadoutFormName(services_.settings) == QString::fromStdString(oldName)) {
+        ChooseReadoutForm(services_.settings, QString::fromStdString(edited.name));  // renamed, still chosen
+    }
     Fill(row);
 }
 

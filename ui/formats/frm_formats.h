@@ -1,10 +1,11 @@
 #pragma once
 // The Formats window: the built-in forms for code and the user's own, each a template.
 // The user's can be added, edited, duplicated, renamed, removed (and brought back while the
-// window is open) and reordered, and chosen for Copy As; a built-in one can be duplicated
-// to start from. The template's text and a live preview, of the current colour and of it
-// translucent, show under it; an error names the placeholder and its column, and a form
-// with an error is not saved. Every change is written at once to the saved forms' store.
+// window is open) and reordered, chosen for Copy As, and one of them for the picker's
+// readout; a built-in one can be duplicated to start from. The template's text and a live
+// preview, of the current colour and of it translucent, show under it; an error names the
+// placeholder and its column, and a form with an error is not saved. Every change is
+// written at once to the saved forms' store.
 
 #include "color/hex_color.h"
 #include "color/saved_forms.h"
@@ -28,7 +29,7 @@ class frmFormats : public QDialog {
 
 public:
     // What its store has to tell goes to the message boxes of `services`; which forms for
-    // code Copy As shows, to its settings.
+    // code Copy As shows, and the form the picker's readout shows, to its settings.
     frmFormats(platform::Services& services, color::Rgb current, QString path, QWidget* parent = nullptr);
 
     // Opened on its own, closed and deleted by the user, with the saved forms beside the
@@ -44,6 +45,7 @@ private:
     void Selected();
     void Edited();
     void chkCopyAs_Toggled(bool shown);
+    void chkReadout_Toggled(bool shown);
     void cmdAdd_Click();
     void cmdDuplicate_Click();
     void cmdRemove_Click();
@@ -62,8 +64,14 @@ private:
     color::Rgb current_;
     platform::Services& services_;
     platform::SavedFormsStore store_;
-    // Removed while the window is open, with where each stood, the last one last.
-    std::vector<std::pair<std::size_t, color::SavedForm>> removed_;
+    // Removed while the window is open, with where each stood and whether the picker's
+    // readout showed it, the last one last.
+    struct Removed {
+        std::size_t at;
+        color::SavedForm form;
+        bool readout;
+    };
+    std::vector<Removed> removed_;
 
     QListWidget* lstForms = nullptr;
     QLineEdit* txtName = nullptr;
@@ -72,6 +80,7 @@ private:
     QLabel* lblPreview = nullptr;
     QLabel* lblTranslucent = nullptr;
     QCheckBox* chkCopyAs = nullptr;
+    QCheckBox* chkReadout = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdDuplicate = nullptr;

@@ -94,21 +94,19 @@ void frmPick::ShowAt(const platform::ScreenPixel& at) {
     const int side = std::max(kCells, view_.choice.side);
     view_.square = platform::ReadAround(at, side);
     if (view_.square.isNull()) {
-        // Said once, and never a colour: the magnifier closes with nothing picked. Queued:
-        // the first read is made before whoever opened it listens.
-        if (!failed_) {
-            failed_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    emit Failed(QStringLiteral("the windowing system gave no pixels of it"));
-                    close();
-                },
-                Qt::QueuedConnection);
-        }
+        Fail(QStringLiteral("the windowing system gave no pixels of it"));
         return;
     }
     view_.onScreen = platform::OnScreenPart(at, side);
+    // A square of black is read again as the whole screen, once a screen: where that is
+    // all black too, the server keeps the pixels from us, and a pick would be black.
+    if (at.screen != nullptr && !readable_.contains(at.screen) && platform::AllBlack(view_.square, view_.onScreen)) {
+        if (platform::ReadsOnlyBlack(at.screen)) {
+            Fail(QStringLiteral("the windowing system gave nothing but black for it"));
+            return;
+        }
+        readable_.insert(at.screen);
+    }
     view_.ratio = at.screen != nullptr ? at.screen->devicePixelRatio() : 1.0;
     setAccessibleName(magnifier::AccessibleName(view_));
     setFixedSize(magnifier::Size(view_));
@@ -116,6 +114,22 @@ void frmPick::ShowAt(const platform::ScreenPixel& at) {
         move(magnifier::Beside(platform::LogicalPosition(at), at.screen->geometry(), size()));
     }
     update();
+}
+
+void frmPick::Fail(const QString& why) {
+    // Said once, and never a colour: the magnifier closes with nothing picked. Queued: the
+    // first read is made before whoever opened it listens.
+    if (failed_) {
+        return;
+    }
+    failed_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, why] {
+            emit Failed(why);
+            close();
+        },
+        Qt::QueuedConnection);
 }
 
 void frmPick::PickAt(const platform::ScreenPixel& at, bool more) {

@@ -10,6 +10,7 @@
 #include "platform/screen_pixels.h"
 #include "ui/picker/magnifier.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <optional>
@@ -36,7 +37,8 @@ signals:
     // `more`: Shift was held, and the magnifier stays open for the next pick.
     void Picked(color::Rgb rgb, bool more);
     void ChoiceChanged(const magnifier::Choice& choice);
-    // The windowing system gave no pixels of the screen; the magnifier then closes.
+    // The windowing system gave no pixels of the screen, or nothing but black; the
+    // magnifier then closes.
     void Failed(const QString& why);
 
 protected:
@@ -50,6 +52,7 @@ private:
     void ShowAt(const platform::ScreenPixel& at);
     void PickAt(const platform::ScreenPixel& at, bool more);
     void Choose(const magnifier::Choice& choice);
+    void Fail(const QString& why);
 
     platform::ScreenPixel pointer_;
     // Where the arrow keys last put the pointer, in logical pixels: where the toolkit
@@ -57,6 +60,7 @@ private:
     std::optional<QPoint> warpedTo_;
     magnifier::View view_;
     bool failed_ = false;
+    QSet<QScreen*> readable_;  // screens that gave more than black
 };
 
 }  // namespace huemint::ui

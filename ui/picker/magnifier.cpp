@@ -3,6 +3,8 @@
 #include "color/area_average.h"
 #include "ui/color_reading.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,6 +17,9 @@ constexpr int kDefaultZoom = 8;  // logical pixels per cell
 constexpr int kMinWidth = kCells * kDefaultZoom;  // room for the readout at any zoom
 constexpr int kLineHeight = 16;
 constexpr int kTextMargin = 4;
+// The widest the readout makes it: a longer form's text is cut with an ellipsis there,
+// and the accessible name keeps it whole.
+constexpr int kMaxWidth = 4 * kMinWidth;
 constexpr QPoint kOffset(16, 16);  // from the pointer, well clear of the pixels read
 
 // The averaged square in `square`'s pixels.
@@ -38,6 +43,20 @@ void Ring(QPainter& painter, const QRectF& inner, double width, Qt::GlobalColor 
 void Frame(QPainter& painter, const QRectF& around) {
     Ring(painter, around, 1, Qt::white);
     Ring(painter, around.adjusted(-1, -1, 1, 1), 1, Qt::black);
+}
+
+double LensSide(const View& view) { return kCells * Zoom(view.choice, view.ratio) / view.ratio; }
+
+// As wide as the lens, and as the readout's lines up to kMaxWidth.
+double Width(const View& view, const QStringList& lines) {
+    int text = 0;
+    if (view.choice.readout) {  // the other lines fit the narrowest
+        const QFontMetrics metrics(QGuiApplication::font());
+        for (const QString& line : lines) {
+            text = std::max(text, metrics.horizontalAdvance(line) + 2 * kTextMargin);
+        }
+    }
+    return std::max({LensSide(view), static_cast<double>(kMinWidth), static_cast<double>(std::min(text, kMaxWidth))});
 }
 
 }  // namespace
@@ -94,7 +113,13 @@ color::Rgb Color(const View& view) {
 }
 
 QStringList Readout(const View& view) {
-    QStringList lines{HexText(Color(view))};
+    const color::Rgb rgb = Color(view);
+    QStringList lines{HexText(rgb)};
+    if (view.choice.readout) {
+        // One line: a form's line breaks show as spaces.
+        QString text = QString::fromStdString(view.choice.readout->Format(color::Rgba{rgb}));
+        lines << text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    }
     if (view.choice.side > 1) {
         const QSize averaged = Averaged(view);
         lines << QStringLiteral("%1 × %2 average").arg(averaged.width()).arg(averaged.height());
@@ -108,16 +133,14 @@ QStringList Readout(const View& view) {
 QString AccessibleName(const View& view) { return Readout(view).join(QLatin1Char(' ')); }
 
 QRectF Lens(const View& view) {
-    const double side = kCells * Zoom(view.choice, view.ratio) / view.ratio;
-    const double width = std::max<double>(side, kMinWidth);
-    return {(width - side) / 2, 0, side, side};
+    const double side = LensSide(view);
+    return {(Width(view, Readout(view)) - side) / 2, 0, side, side};
 }
 
 QSize Size(const View& view) {
-    const QRectF lens = Lens(view);
-    return {static_cast<int>(std::ceil(std::max<double>(lens.width(), kMinWidth))),
-            static_cast<int>(std::ceil(lens.height())) + static_cast<int>(Readout(view).size()) * kLineHeight +
-                kTextMargin};
+    const QStringList lines = Readout(view);
+    return {static_cast<int>(std::ceil(Width(view, lines))),
+            static_cast<int>(std::ceil(LensSide(view))) + static_cast<int>(lines.size()) * kLineHeight + kTextMargin};
 }
 
 QPoint Beside(QPoint pointer, const QRect& room, QSize size) {
@@ -154,7 +177,8 @@ void Paint(QPainter& painter, QPoint corner, const View& view) {
     painter.setPen(Qt::black);
     QRect line(0, static_cast<int>(std::ceil(lens.height())) + kTextMargin / 2, size.width(), kLineHeight);
     for (const QString& text : Readout(view)) {
-        painter.drawText(line, Qt::AlignCenter, text);
+        painter.drawText(line, Qt::AlignCenter,
+                         painter.fontMetrics().elidedText(text, Qt::ElideRight, kMaxWidth - 2 * kTextMargin));
         line.translate(0, kLineHeight);
     }
     painter.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));

@@ -1,8 +1,10 @@
 #pragma once
 // The magnifier both pickers show: the pixels around the one picked, enlarged, that one
 // framed, the square averaged outlined, and below them the colour a pick takes: its
-// #RRGGBB and, where an area is averaged, how large it is.
+// #RRGGBB, the saved form chosen for the readout where there is one, and, where an area is
+// averaged, how large it is.
 
+#include "color/color_template.h"
 #include "color/hex_color.h"
 
 #include <QImage>
@@ -11,6 +13,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QPainter;
 
@@ -32,6 +36,7 @@ inline constexpr int kLargestSide = 15;
 struct Choice {
     int side = 1;  // of the square averaged, odd; 1 is one pixel
     int zoom = 0;  // device pixels per cell; 0 is 8 logical pixels
+    std::optional<color::ColorTemplate> readout;  // the saved form shown under the hex
 };
 
 // A side of the square the command line or the settings give: odd, 1 to kLargestSide.

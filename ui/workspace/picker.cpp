@@ -4,6 +4,7 @@
 #include "platform/screen_capture.h"
 #include "platform/screen_pixels.h"
 #include "platform/settings.h"
+#include "ui/formats/readout_form.h"
 #include "ui/picker/frm_pick.h"
 #include "ui/picker/frozen_pick.h"
 
@@ -20,20 +21,14 @@ const QString kZoomKey = QStringLiteral("Picker/Zoom");
 // A copy of nothing but black is a compositor that copied nothing (a protected screen,
 // a copy it could not make), never a screen of black: taken as one, every pick is black.
 bool AllBlack(const platform::FrozenScreens& screens) {
-    return std::all_of(screens.begin(), screens.end(), [](const platform::FrozenScreen& frozen) {
-        for (int y = 0; y < frozen.image.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(frozen.image.constScanLine(y));
-            if (std::any_of(row, row + frozen.image.width(), [](QRgb pixel) { return qGray(pixel) != 0; })) {
-                return false;
-            }
-        }
-        return true;
-    });
+    return std::all_of(screens.begin(), screens.end(),
+                       [](const platform::FrozenScreen& frozen) { return platform::AllBlack(frozen.image); });
 }
 
 }  // namespace
 
-Picker::Picker(platform::Settings* settings, QObject* parent) : QObject(parent), settings_(settings) {}
+Picker::Picker(platform::Settings* settings, QString formsPath, QObject* parent)
+    : QObject(parent), settings_(settings), formsPath_(std::move(formsPath)) {}
 
 magnifier::Choice Picker::Choice() const {
     magnifier::Choice choice;
@@ -42,6 +37,7 @@ magnifier::Choice Picker::Choice() const {
         choice.side = magnifier::ValidSide(side) && side <= 9 ? side : 1;
         const int zoom = settings_->Value(kZoomKey, 0).toInt();
         choice.zoom = zoom >= magnifier::kMinZoom && zoom <= magnifier::kMaxZoom ? zoom : 0;
+        choice.readout = ReadoutForm(*settings_, formsPath_);
     }
     if (side_) {
         choice.side = *side_;

@@ -3,7 +3,8 @@
 // place that chooses how. Where the screen can be read, the magnifier frmPick picks;
 // where the compositor copies the screen for us, our own picker on the frozen screens
 // (FrozenPick); elsewhere the desktop portal's picker, which picks one pixel and
-// averages nothing. The square averaged and the zoom are kept in the settings.
+// averages nothing. The square averaged and the zoom are kept in the settings; the saved
+// form the readout shows is the one chosen in the Formats window.
 
 #include "color/hex_color.h"
 #include "ui/picker/magnifier.h"
@@ -29,8 +30,9 @@ class Picker : public QObject {
     Q_OBJECT
 
 public:
-    // Without settings, each pick starts with one pixel at the default zoom.
-    explicit Picker(platform::Settings* settings = nullptr, QObject* parent = nullptr);
+    // Without settings, each pick starts with one pixel at the default zoom and the hex
+    // alone in the readout; `formsPath` is the saved forms' file.
+    explicit Picker(platform::Settings* settings = nullptr, QString formsPath = {}, QObject* parent = nullptr);
 
     // Starts a pick over `owner` (none: over no window of ours), which gets the focus
     // back after it; nothing while the magnifier or the frozen screens are open. Ends in
@@ -64,6 +66,7 @@ private:
     void FailLater(const QString& why);
 
     platform::Settings* settings_;
+    QString formsPath_;
     std::optional<int> side_;
     QPointer<frmPick> magnifier_;
     QPointer<FrozenPick> frozen_;

@@ -1,6 +1,7 @@
 #include "ui/workspace/workspace.h"
 
 #include "ui/contrast/frm_contrast.h"
+#include "ui/formats/copy_as_forms.h"
 #include "ui/history/frm_history.h"
 #include "ui/info/frm_about.h"
 #include "ui/info/frm_color.h"
@@ -16,7 +17,7 @@ Workspace::Workspace(platform::Services& services, QWidget* home, std::unique_pt
       home_(home),
       memory_(services, [this] { emit HistoryChanged(); }),
       palettes_(services, [this] { emit PalettesChanged(); }),
-      picker_(picker != nullptr ? std::move(picker) : std::make_unique<Picker>(&services.settings)) {
+      picker_(picker != nullptr ? std::move(picker) : std::make_unique<Picker>(&services.settings, SavedFormsPath(services))) {
     connect(picker_.get(), &Picker::Picked, this, [this](color::Rgb rgb) {
         if (pickReceiver_) {
             pickApply_(rgb);

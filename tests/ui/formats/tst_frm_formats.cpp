@@ -5,6 +5,7 @@
 #include "tests/support/recording_services.h"
 #include "ui/formats/copy_as_forms.h"
 #include "ui/formats/frm_formats.h"
+#include "ui/formats/readout_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -203,6 +204,69 @@ private slots:
         QCOMPARE(FileOf(path), QByteArray("(none)"));  // nothing of the user's written
         w.Key(Qt::Key_Space);
         QCOMPARE(copyAs(), QStringList{});
+    }
+
+    // One saved form at most shows in the picker's readout, chosen from the keyboard and
+    // kept in the settings at once; it follows a rename, goes with a removal and comes back
+    // with its undo. A built-in form is not offered.
+    void readoutChoice() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("forms.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("# Huemint forms 1\nfirst\t1\t{r}\nsecond\t1\t{g}\n");
+        file.close();
+        Window w(path);
+        auto* list = w.Find<QListWidget>("lstForms");
+        auto* readout = w.Find<QCheckBox>("chkReadout");
+        const auto chosen = [&] { return huemint::ui::ReadoutFormName(w.recording.settings); };
+        list->setCurrentRow(0);  // SwiftUI (built in)
+        QVERIFY(!readout->isEnabled());
+        list->setCurrentRow(12);  // first
+        QVERIFY(readout->isEnabled() && !readout->isChecked());
+        w.Find<QCheckBox>("chkCopyAs")->setFocus();
+        w.Key(Qt::Key_Tab);  // after Show in Copy As
+        QCOMPARE(QApplication::focusWidget(), readout);
+        w.Key(Qt::Key_Space);
+        QCOMPARE(chosen(), QStringLiteral("first"));
+        QVERIFY(!w.Find<QPushButton>("cmdSave")->isEnabled());  // nothing of the form's to save
+
+        list->setCurrentRow(13);  // second: choosing it unchooses the first
+        QVERIFY(!readout->isChecked());
+        readout->setFocus();
+        w.Key(Qt::Key_Space);
+        QCOMPARE(chosen(), QStringLiteral("second"));
+        list->setCurrentRow(12);
+        QVERIFY(!readout->isChecked());
+        list->setCurrentRow(13);
+        QVERIFY(readout->isChecked());
+
+        w.Key(Qt::Key_F2);
+        w.Type("renamed");
+        w.Key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(chosen(), QStringLiteral("renamed"));
+        QVERIFY(readout->isChecked());
+
+        list->setFocus();
+        w.Key(Qt::Key_Delete);
+        QCOMPARE(chosen(), QString());
+        w.Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(chosen(), QStringLiteral("renamed"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("renamed"));
+        QVERIFY(readout->isChecked());
+
+        // Removed and brought back after another was chosen: that one stays.
+        w.Key(Qt::Key_Delete);
+        list->setCurrentRow(12);
+        readout->setFocus();
+        w.Key(Qt::Key_Space);
+        w.Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(chosen(), QStringLiteral("first"));
+        QVERIFY(!readout->isChecked());  // of the one brought back, selected
+        list->setCurrentRow(12);
+        readout->setFocus();
+        w.Key(Qt::Key_Space);  // and unchosen: none
+        QCOMPARE(chosen(), QString());
     }
 
     void accessibleNames() {
