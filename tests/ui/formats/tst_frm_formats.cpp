@@ -52,6 +52,13 @@ QByteArray FileOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
 }
 
+// The saved forms file in `folder`, holding `forms` under its heading; its path.
+QString FormsFile(const QTemporaryDir& folder, const QByteArray& forms) {
+    const QString path = folder.filePath("forms.txt");
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("# Huemint forms 1\n" + forms) > 0 ? path : QString();
+}
+
 }  // namespace
 
 class TestFrmFormats : public QObject {
@@ -161,11 +168,8 @@ private slots:
     // as itself and copied as itself; a form with an error left out.
     void savedFormsInCopyAs() {
         QTemporaryDir folder;
-        const QString path = folder.filePath("forms.txt");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("# Huemint forms 1\nb\t1\t{r}&{g}\nhidden\t0\t{b}\nbroken\t1\t{x}\na\t1\t\xc3\xa7{HEX}\n");
-        file.close();
+        const QString path = FormsFile(folder, "b\t1\t{r}&{g}\nhidden\t0\t{b}\nbroken\t1\t{x}\na\t1\t\xc3\xa7{HEX}\n");
+        QVERIFY(!path.isEmpty());
         QMenu menu;
         QStringList copied;
         huemint::test::RecordingServices recording;
@@ -211,11 +215,8 @@ private slots:
     // with its undo. A built-in form is not offered.
     void readoutChoice() {
         QTemporaryDir folder;
-        const QString path = folder.filePath("forms.txt");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("# Huemint forms 1\nfirst\t1\t{r}\nsecond\t1\t{g}\n");
-        file.close();
+        const QString path = FormsFile(folder, "first\t1\t{r}\nsecond\t1\t{g}\n");
+        QVERIFY(!path.isEmpty());
         Window w(path);
         auto* list = w.Find<QListWidget>("lstForms");
         auto* readout = w.Find<QCheckBox>("chkReadout");
