@@ -207,20 +207,23 @@ stamps in a build of the same code, medians of 5 starts.
 
 | Step | Huemint | Bare Qt window |
 |---|--:|--:|
-| Instructions, all threads | 75.6 M | 59.3 M |
-| Instructions on the main thread, the font configuration on its own thread | 51.2 M (+ 24.3 M) | 59.3 M |
+| Instructions | 75.6 M | 59.3 M |
 | \`dlopen\` of \`huemint-program.so\` and Qt (its relocations: 22.2 M) | 9 ms | (before \`main\`) |
-| The application object: the X connection, the platform plugin | 9 ms, 10 to 11 ms beside the font thread | |
-| fontconfig's configuration (\`FcInit\`, 24 M, mostly XML) | 4.6 ms; 0.5 ms left with the thread | the same 24 M |
+| The application object: the X connection, the platform plugin | 9 ms | |
+| fontconfig's configuration (\`FcInit\`, 24 M, mostly XML) | 4.6 ms | the same 24 M |
 | The main window made; shown | 5.5 ms; 2 ms | |
 | Page faults (\`perf stat\`) | 1,900 | 1,610 |
 
-- **Time.** The font thread saves the 4.6 ms of \`FcInit\` on the main thread but slows
-  the application object by about 2 ms: on this virtual machine two threads that fault
-  pages and map files slow each other. Started from the launcher before the program
-  loads, it slowed the \`dlopen\` from 9 to 12.5 ms, and was left out. In turns
-  (\`huemint-bench-startup --runs 15\`, this command's X11 set-up) the thread gave 31.2
-  against 33.0 ms (bare window 27.9 ms), and no difference in two runs at higher load.
+- **Time.** What the bare window does not do: loading the program's library, making and
+  painting 21 controls and a menu bar where it has 3, and the page faults of both, which
+  on this virtual machine cost more than their instructions suggest.
+- Tried and left out: fontconfig's configuration read on a thread while the application
+  object is made. It takes the 4.6 ms of \`FcInit\` off the main thread but slows the
+  application object by about 2 ms, two threads that fault pages and map files slowing
+  each other here; in turns (\`huemint-bench-startup --runs 15\`, this command's X11
+  set-up) it gave 31.2 against 33.0 ms, then no difference in two runs at higher load.
+  Started from the launcher before the program loads, it slowed the \`dlopen\` from 9 to
+  12.5 ms.
 - **Memory**, beyond the bare window's, from \`/proc/PID/smaps\`: the program's library
   0.97 MiB (of its 860 KiB of code, start-up runs 119 functions, 83 KiB, spread over 9
   of its 14 64-KiB windows, and the kernel maps 64 KiB around each fault), Qt Widgets
@@ -228,7 +231,7 @@ stamps in a build of the same code, medians of 5 starts.
   MiB, the window's shared-memory backing store 0.28 MiB (its size), libm 0.27 MiB,
   libstdc++ 0.19 MiB, Qt Core 0.18 MiB and libpng 0.10 MiB (the icons); Huemint's
   Liberation Sans file maps 0.1 MiB less than the bare window's DejaVu Sans.
-- Tried and left out: a launcher without libstdc++ (fewer libraries searched before
+- Also tried and left out: a launcher without libstdc++ (fewer libraries searched before
   Qt's for each symbol): 0.1 MiB and 1.2 ms less, within the noise; the start-up
   functions placed together (\`-ffunction-sections\`, lld's \`--symbol-ordering-file\`
   from callgrind's list): 0.4 MiB less (30.4 against 30.8 MiB), the same time, at the
