@@ -4,7 +4,8 @@
 // First the live magnifier, at its default and with a 9 × 9 average at zoom 32 (its
 // largest lens), then the picker on frozen screens (here a copy of the screen taken by
 // the toolkit, as the compositor's copy would be), the same two ways. Meant for a real X
-// display (Xvfb will do); fails when a move was not followed.
+// display (Xvfb will do), over a window of a gradient on the whole screen; fails when a
+// move was not followed.
 
 #include "bench/support/main_window.h"
 #include "ui/picker/frm_pick.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QLinearGradient>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -110,7 +113,24 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: huemint-bench-pick [--moves N], N at least 1\n");
         return 2;
     }
+    // The screen under the pointer painted with a gradient: a screen all black is one the
+    // picker refuses to read.
     QWidget owner;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QLinearGradient gradient(screen.topLeft(), screen.bottomRight());
+    gradient.setColorAt(0, QColor(0xec, 0x48, 0x99));
+    gradient.setColorAt(1, QColor(0x22, 0xc5, 0x5e));
+    QPalette palette = owner.palette();
+    palette.setBrush(QPalette::Window, gradient);
+    owner.setPalette(palette);
+    owner.setAutoFillBackground(true);
+    owner.setWindowFlags(Qt::FramelessWindowHint);
+    owner.setGeometry(screen);
+    owner.show();
+    if (!QTest::qWaitForWindowExposed(&owner)) {
+        std::fprintf(stderr, "huemint-bench-pick: the painted screen did not show\n");
+        return 1;
+    }
     return TimeMagnifier(owner, moves, "Magnifier", {}) &&
                    TimeMagnifier(owner, moves, "Magnifier, 9 x 9 average at zoom 32", kLargestLens) &&
                    TimeFrozenScreens(owner, moves, "Frozen screens", {}) &&
