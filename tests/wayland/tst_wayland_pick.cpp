@@ -26,6 +26,9 @@ constexpr QSize kOutputSize(800, 600);  // device pixels of each output
 constexpr int kRightOutputLeft = 800;   // logical
 constexpr int kRightScale = 2;
 constexpr int kShotScale = 2;  // grim shows the layout at the largest scale
+// How long a picker may take to show or go: a program started with the toolkit, which
+// copies the screens first, in a test command that runs many such at once.
+constexpr int kPickerPatience = 30000;
 
 // Red and green the low bytes of x and y, blue their high nibbles and the output.
 QRgb PatternColor(int output, QPoint pixel) {
@@ -211,7 +214,7 @@ private slots:
         QVERIFY(Start(native));
         // The keys first: the pointer on another output would take the focus there.
         QVERIFY(session_->Key(QStringLiteral("F3")));
-        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), kPickerPatience);
         QVERIFY(session_->Pointer().MoveTo(pointer.x(), pointer.y()));
         if (keys.isEmpty()) {
             QVERIFY(session_->Pointer().Click());
@@ -242,10 +245,10 @@ private slots:
         QFETCH(QPoint, pointer);
         QVERIFY(Start(native));
         QVERIFY(session_->Key(QStringLiteral("F3")));
-        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), kPickerPatience);
         QVERIFY(session_->Pointer().MoveTo(pointer.x(), pointer.y()));
         QVERIFY(byKey ? session_->Key(QStringLiteral("Escape")) : session_->Pointer().Click(Qt::RightButton));
-        QTRY_VERIFY_WITH_TIMEOUT(!PickerShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PickerShown(), kPickerPatience);
         QCOMPARE(session_->Paste(), QByteArray("before"));  // and the clipboard as it was
         const auto [output, pixel] = DevicePixel(pointer);
         QCOMPARE(Count(PatternColor(output, pixel), true, 1), 0);  // the swatch as it was
@@ -329,7 +332,7 @@ private slots:
         huemint.setProcessEnvironment(session_->NativeEnvironment());
         huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {QStringLiteral("--pick")});
         QVERIFY(huemint.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), kPickerPatience);
         QVERIFY(session_->Pointer().MoveTo(123, 520));
         QVERIFY(session_->Keys({"Right", "Down", "Return"}));
         QVERIFY(huemint.waitForFinished(10000));
@@ -371,7 +374,7 @@ private slots:
         huemint.setProcessEnvironment(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
         huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {"--pick", "--average", QString::number(side)});
         QVERIFY(huemint.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), kPickerPatience);
         QVERIFY(session_->Pointer().MoveTo(at.x() + 1, at.y()));
         QTest::qWait(200);
         QVERIFY(session_->Pointer().MoveTo(at.x(), at.y()));
