@@ -8,6 +8,7 @@
 #include "tests/wayland/wayland_session_test.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -157,6 +158,19 @@ class TestWaylandPick : public WaylandSessionTest {
         return Count(qRgb(255, 255, 255), false, enough + 1) > enough;
     }
 
+    // Whether the picker shows (or has gone), looked for every quarter of a second: a
+    // screenshot is a copy of the screens too, and copies taken back to back keep the
+    // picker's own waiting behind them.
+    bool PickerShownWithin(bool shown = true, double shotScale = kShotScale) const {
+        for (QDeadlineTimer deadline(kPickerPatience); PickerShown(shotScale) != shown; QTest::qWait(250)) {
+            if (deadline.hasExpired()) {
+                qWarning("the picker did not %s", shown ? "show" : "go");
+                return false;
+            }
+        }
+        return true;
+    }
+
     // One output of `size` device pixels behind a background of four quadrants, shown.
     bool ShowQuadrants(QSize size) {
         if (!backgrounds_.isValid()) {
@@ -214,7 +228,7 @@ private slots:
         QVERIFY(Start(native));
         // The keys first: the pointer on another output would take the focus there.
         QVERIFY(session_->Key(QStringLiteral("F3")));
-        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), kPickerPatience);
+        QVERIFY(PickerShownWithin());
         QVERIFY(session_->Pointer().MoveTo(pointer.x(), pointer.y()));
         if (keys.isEmpty()) {
             QVERIFY(session_->Pointer().Click());
@@ -227,7 +241,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(session_->Paste(), Hex(color).toLatin1(), 10000);
         }
         QTRY_VERIFY_WITH_TIMEOUT(Count(color, true, 1001) > 1000, 10000);  // the swatch
-        QTRY_VERIFY(!PickerShown());
+        QVERIFY(PickerShownWithin(false));
     }
 
     void cancels_data() {
@@ -245,10 +259,10 @@ private slots:
         QFETCH(QPoint, pointer);
         QVERIFY(Start(native));
         QVERIFY(session_->Key(QStringLiteral("F3")));
-        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), kPickerPatience);
+        QVERIFY(PickerShownWithin());
         QVERIFY(session_->Pointer().MoveTo(pointer.x(), pointer.y()));
         QVERIFY(byKey ? session_->Key(QStringLiteral("Escape")) : session_->Pointer().Click(Qt::RightButton));
-        QTRY_VERIFY_WITH_TIMEOUT(!PickerShown(), kPickerPatience);
+        QVERIFY(PickerShownWithin(false));
         QCOMPARE(session_->Paste(), QByteArray("before"));  // and the clipboard as it was
         const auto [output, pixel] = DevicePixel(pointer);
         QCOMPARE(Count(PatternColor(output, pixel), true, 1), 0);  // the swatch as it was
@@ -296,7 +310,7 @@ private slots:
             huemint.setProcessEnvironment(environment);
             huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {QStringLiteral("--pick")});
             QVERIFY(huemint.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(PickerShown(scale), 10000);
+            QVERIFY(PickerShownWithin(true, scale));
             if (quadrant == 0) {
                 // Away from the pointer, its crosshair and the magnifier, in the top left.
                 const QImage frozen = session_->Screenshot().convertToFormat(QImage::Format_RGB32);
@@ -332,7 +346,7 @@ private slots:
         huemint.setProcessEnvironment(session_->NativeEnvironment());
         huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {QStringLiteral("--pick")});
         QVERIFY(huemint.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), kPickerPatience);
+        QVERIFY(PickerShownWithin());
         QVERIFY(session_->Pointer().MoveTo(123, 520));
         QVERIFY(session_->Keys({"Right", "Down", "Return"}));
         QVERIFY(huemint.waitForFinished(10000));
@@ -374,7 +388,7 @@ private slots:
         huemint.setProcessEnvironment(native ? session_->NativeEnvironment() : session_->XWaylandEnvironment());
         huemint.start(PathFromBuild("HUEMINT_PROGRAM"), {"--pick", "--average", QString::number(side)});
         QVERIFY(huemint.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(PickerShown(), kPickerPatience);
+        QVERIFY(PickerShownWithin());
         QVERIFY(session_->Pointer().MoveTo(at.x() + 1, at.y()));
         QTest::qWait(200);
         QVERIFY(session_->Pointer().MoveTo(at.x(), at.y()));
