@@ -151,9 +151,9 @@ bool DecodeLine(std::string_view line, std::u16string& text, std::string& messag
 bool LineConverter::Convert(std::string_view line, std::string& out) {
     // A line of ASCII, nearly every one, is read as it is; any other is decoded first,
     // and so is one that is no colour, for its message.
-    line = WithoutCarriageReturn(line);
-    if (line.size() <= kMaxLineBytes) {
-        const std::optional<Rgba> color = ReadCssColor(line);
+    const std::string_view text = WithoutCarriageReturn(line);
+    if (text.size() <= kMaxLineBytes) {
+        const std::optional<Rgba> color = ReadCssColor(text);
         if (color) {
             return Written(color, {}, form_, out, alphaDropped_) == Converted::Written;
         }

@@ -165,6 +165,9 @@ private slots:
                           "huemint: line 5: the line is not UTF-8 text\n"
                           "huemint: line 6: the line is not UTF-8 text\n")
             << 1;
+        QTest::newRow("one carriage return dropped, a second shown")
+            << QByteArray("#zz\r\r\n") << QByteArray("\n")
+            << QByteArray("huemint: line 1: \"#zz\xEF\xBF\xBD\" is not a color Huemint can read\n") << 1;
         QTest::newRow("a control character shown as a mark")
             << QByteArray("\x1b[31m\n") << QByteArray("\n")
             << QByteArray("huemint: line 1: \"\xEF\xBF\xBD[31m\" is not a color Huemint can read\n") << 1;
