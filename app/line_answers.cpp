@@ -6,7 +6,6 @@
 #include <array>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -183,6 +182,11 @@ private:
     bool ended_ = false;
 };
 
+// A message on standard error, as `program: line 12: what`.
+std::string LineMessage(const std::string& program, unsigned long long number, std::string_view text) {
+    return program + ": line " + std::to_string(number) + ": " + std::string(text) + "\n";
+}
+
 void Answer(Batch& batch, const LineAnswerer& answer, const std::string& program) {
     std::string text;
     for (std::size_t i = 0; i < batch.lines.size(); ++i) {
@@ -195,7 +199,7 @@ void Answer(Batch& batch, const LineAnswerer& answer, const std::string& program
         }
         const unsigned long long number = batch.firstLine + i;
         if (answered == LineAnswer::Message) {
-            batch.err += program + ": line " + std::to_string(number) + ": " + text + "\n";
+            batch.err += LineMessage(program, number, text);
         } else {
             batch.out += text;
             if (answered == LineAnswer::WrittenWithNotice && batch.noticeLine == 0) {
@@ -206,6 +210,23 @@ void Answer(Batch& batch, const LineAnswerer& answer, const std::string& program
         batch.out.push_back('\n');
         batch.failed = batch.failed || answered == LineAnswer::WrittenFailing || answered == LineAnswer::Message;
     }
+}
+
+// The batch's lines and messages, with `notice` before the first line that brings it
+// unless it was told (`told`) already.
+void Write(const Batch& batch, std::string_view notice, bool& told, const std::string& program) {
+    std::fwrite(batch.out.data(), 1, batch.out.size(), stdout);
+    std::string_view err = batch.err;
+    if (!told && batch.noticeLine != 0) {
+        told = true;
+        const std::string message = LineMessage(program, batch.noticeLine, notice);
+        std::fwrite(err.data(), 1, batch.noticeAt, stderr);
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        err.remove_prefix(batch.noticeAt);
+    }
+    std::fwrite(err.data(), 1, err.size(), stderr);
+    std::fflush(stdout);
+    std::fflush(stderr);
 }
 
 }  // namespace
@@ -224,19 +245,7 @@ int AnswerLines(const std::function<LineAnswerer()>& makeAnswerer, std::string_v
             while (const std::unique_ptr<Batch> batch = batches.Take()) {
                 Answer(*batch, answer, program);
                 batches.WriteInTurn(*batch, [&] {
-                    std::fwrite(batch->out.data(), 1, batch->out.size(), stdout);
-                    std::string_view err = batch->err;
-                    if (!noticeTold && batch->noticeLine != 0) {
-                        noticeTold = true;
-                        const std::string told =
-                            program + ": line " + std::to_string(batch->noticeLine) + ": " + std::string(notice) + "\n";
-                        std::fwrite(err.data(), 1, batch->noticeAt, stderr);
-                        std::fwrite(told.data(), 1, told.size(), stderr);
-                        err.remove_prefix(batch->noticeAt);
-                    }
-                    std::fwrite(err.data(), 1, err.size(), stderr);
-                    std::fflush(stdout);
-                    std::fflush(stderr);
+                    Write(*batch, notice, noticeTold, program);
                     failed = failed || batch->failed;
                 });
             }

@@ -108,6 +108,24 @@ double LinearToRec2020(double linear) {
     return Mirrored(linear, [](double v) { return std::pow(v, 1 / 2.4); });
 }
 
+// The real cube root, within two units in the last place as std::cbrt is within one, in
+// about half its time: the gamut mapping takes millions. A first guess from the bits of
+// the number's exponent, two of Halley's steps and one of Newton's; the numbers no colour
+// has (zero, the very small and large, infinities, NaN) go to std::cbrt.
+double CubeRoot(double x) {
+    const double magnitude = std::fabs(x);
+    if (!(magnitude >= 0x1p-1000 && magnitude <= 0x1p1000)) {
+        return std::cbrt(x);
+    }
+    double root = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) / 3 + 0x2A9F7893782DA1CEull);
+    for (int step = 0; step < 2; ++step) {
+        const double cube = root * root * root;
+        root *= (cube + 2 * magnitude) / (2 * cube + magnitude);
+    }
+    root -= (root * root * root - magnitude) / (3 * root * root);
+    return std::copysign(root, x);
+}
+
 // The inverses of the matrices above, computed once from them, so that a colour goes
 // there and back on the same numbers.
 Matrix Inverse(const Matrix& m) {
@@ -183,28 +201,6 @@ Vector RgbToXyz(RgbSpace space, const Vector& rgb) {
     return {};
 }
 
-namespace {
-
-// The real cube root, within two units in the last place as std::cbrt is within one, in
-// about half its time: the gamut mapping takes millions. A first guess from the bits of
-// the number's exponent, two of Halley's steps and one of Newton's; the numbers no colour
-// has (zero, the very small and large, infinities, NaN) go to std::cbrt.
-double CubeRoot(double x) {
-    const double magnitude = std::fabs(x);
-    if (!(magnitude >= 0x1p-1000 && magnitude <= 0x1p1000)) {
-        return std::cbrt(x);
-    }
-    double root = std::bit_cast<double>(std::bit_cast<std::uint64_t>(magnitude) / 3 + 0x2A9F7893782DA1CEull);
-    for (int step = 0; step < 2; ++step) {
-        const double cube = root * root * root;
-        root *= (cube + 2 * magnitude) / (2 * cube + magnitude);
-    }
-    root -= (root * root * root - magnitude) / (3 * root * root);
-    return std::copysign(root, x);
-}
-
-}  // namespace
-
 // CIE's constants for Lab, as exact fractions.
 constexpr double kLabKappa = 24389.0 / 27.0;
 constexpr double kLabEpsilon = 216.0 / 24389.0;
@@ -244,9 +240,14 @@ Vector OklabToXyz(const Vector& oklab) {
     return Multiply(kLmsToXyz, lms);
 }
 
+std::array<double, 2> HueDirection(double degrees) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    return {std::cos(radians), std::sin(radians)};
+}
+
 Vector PolarToCartesian(const Vector& lch) {
-    const double radians = lch[2] * std::numbers::pi / 180.0;
-    return {lch[0], lch[1] * std::cos(radians), lch[1] * std::sin(radians)};
+    const auto [cosine, sine] = HueDirection(lch[2]);
+    return {lch[0], lch[1] * cosine, lch[1] * sine};
 }
 
 Vector CartesianToPolar(const Vector& lab) {

@@ -38,6 +38,9 @@ Vector XyzToLab(const Vector& xyz);
 Vector XyzToOklab(const Vector& xyz);
 Vector OklabToXyz(const Vector& oklab);
 Vector PolarToCartesian(const Vector& lch);
+// The cosine and sine of a hue in degrees, which PolarToCartesian scales by the chroma:
+// taken once for a search along one hue.
+std::array<double, 2> HueDirection(double degrees);
 Vector CartesianToPolar(const Vector& lab);
 
 // The hue in degrees, saturation and lightness 0..1, to sRGB 0..1; HWB likewise.

@@ -108,9 +108,7 @@ constexpr int kDisplayP3Decimals = 4;
 constexpr int kSrgbLinearDecimals = 4;
 constexpr int kXyzDecimals = 5;
 
-// rgb() or rgba() with the components apart by `separator`, and alpha after `before`.
-// A component's digits at `at`; past them. (--convert writes millions: into a buffer, as
-// std::string's appends are calls into the library.)
+// A component's digits at `at`; past them.
 char* Component(char* at, std::uint8_t component) {
     if (component >= 100) {
         *at++ = static_cast<char>('0' + component / 100);
@@ -122,6 +120,9 @@ char* Component(char* at, std::uint8_t component) {
     return at;
 }
 
+// rgb() or rgba() with the components apart by `separator`, and alpha after `before`.
+// (Written into a buffer: --convert writes millions, and std::string's appends are calls
+// into the library.)
 std::string CssRgb(Rgba color, std::string_view head, std::string_view separator, std::string_view before) {
     std::array<char, 32> buffer;  // room for the longest, "rgba(255, 255, 255"
     char* at = std::copy(head.begin(), head.end(), buffer.data());

@@ -55,7 +55,7 @@ public:
         if (at_ < text_.size() && !IsSpace(text_[at_]) && text_[at_] != '/') {
             return false;
         }
-        return SkipSpaceFrom(at_);
+        return SkipMoreSpace();
     }
 
     // Whether a name starts here (CSS's ident token, as the colour functions use them).
@@ -112,7 +112,8 @@ public:
     }
 
 private:
-    bool SkipSpaceFrom(std::size_t start) {
+    bool SkipMoreSpace() {
+        const std::size_t start = at_;
         while (at_ < text_.size()) {
             if (IsSpace(text_[at_])) {
                 ++at_;

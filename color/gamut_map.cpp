@@ -1,8 +1,8 @@
 #include "color/gamut_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <numbers>
 
 namespace huemint::color {
 namespace {
@@ -27,20 +27,17 @@ double DeltaEOk(const Vector& linear, const Vector& wanted) {
     return std::hypot(clipped[0] - wanted[0], clipped[1] - wanted[1], clipped[2] - wanted[2]);
 }
 
-// The colours of one lightness and hue at any chroma, the hue's cosine and sine taken
-// once for a whole search: number for number what PolarToCartesian gives.
+// The colours of one lightness and hue at any chroma, as PolarToCartesian gives them, the
+// hue's cosine and sine taken once for a whole search.
 class HueLine {
 public:
-    HueLine(double lightness, double hue)
-        : lightness_(lightness), cos_(std::cos(hue * std::numbers::pi / 180.0)),
-          sin_(std::sin(hue * std::numbers::pi / 180.0)) {}
+    HueLine(double lightness, double hue) : lightness_(lightness), direction_(HueDirection(hue)) {}
 
-    Vector At(double chroma) const { return {lightness_, chroma * cos_, chroma * sin_}; }
+    Vector At(double chroma) const { return {lightness_, chroma * direction_[0], chroma * direction_[1]}; }
 
 private:
     double lightness_;
-    double cos_;
-    double sin_;
+    std::array<double, 2> direction_;
 };
 
 Vector Encoded(const Vector& linear) {
